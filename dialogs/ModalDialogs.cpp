@@ -1,0 +1,46 @@
+#include "ModalDialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "NameFilters.h"
+
+namespace {
+
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+std::optional<QString> RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
+                                     const QString& filter, const QString& fileName) {
+    QFileDialog dialog(parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);  // Open accepts a name that does not exist
+    const QStringList filters = NameFiltersFrom(filter);
+    dialog.setNameFilters(filters);
+    if (!filters.isEmpty()) dialog.selectNameFilter(filters.first());
+    if (!fileName.isEmpty()) dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+void QtModalDialogs::Message(const QString& title, const QString& text) {
+    ShowBox(parent_, QMessageBox::NoIcon, title, text);
+}
+
+void QtModalDialogs::Error(const QString& title, const QString& text) {
+    ShowBox(parent_, QMessageBox::Critical, title, text);
+}
+
+std::optional<QString> QtModalDialogs::OpenFile(const QString& filter, const QString& fileName) {
+    return RunFileDialog(parent_, QFileDialog::AcceptOpen, filter, fileName);
+}
+
+std::optional<QString> QtModalDialogs::SaveFile(const QString& filter, const QString& fileName) {
+    return RunFileDialog(parent_, QFileDialog::AcceptSave, filter, fileName);
+}

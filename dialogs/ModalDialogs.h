@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// Modal message boxes and file dialogs. Each returns when the user has closed it; the timers
+// behind it go on ticking.
+class ModalDialogs {
+public:
+    virtual ~ModalDialogs() = default;
+    virtual void Message(const QString& title, const QString& text) = 0;
+    virtual void Error(const QString& title, const QString& text) = 0;
+    // `filter` in the "description|pattern|" form; nothing when the user cancels.
+    virtual std::optional<QString> OpenFile(const QString& filter, const QString& fileName) = 0;
+    // Asks before replacing an existing file.
+    virtual std::optional<QString> SaveFile(const QString& filter, const QString& fileName) = 0;
+};
+
+// The real ones: QMessageBox and Qt's own file dialog, the same on every platform.
+class QtModalDialogs : public ModalDialogs {
+public:
+    explicit QtModalDialogs(QWidget* parent) : parent_(parent) {}
+    void Message(const QString& title, const QString& text) override;
+    void Error(const QString& title, const QString& text) override;
+    std::optional<QString> OpenFile(const QString& filter, const QString& fileName) override;
+    std::optional<QString> SaveFile(const QString& filter, const QString& fileName) override;
+
+private:
+    QWidget* parent_;
+};

@@ -1,0 +1,6 @@
+#include "GamePictures.h"
+
+const GamePictures& LoadGamePictures() {
+    static const GamePictures pictures{MakeMapList(), MakeKyaraList()};
+    return pictures;
+}

@@ -1,0 +1,3 @@
+#include "ViewArt.h"
+
+std::vector<std::pair<QString, QImage>> MakeViewArt() { return {}; }

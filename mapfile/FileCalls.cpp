@@ -1,0 +1,33 @@
+#include "FileCalls.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace {
+
+const FileCalls systemCalls{
+    [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+    ::read,
+    ::write,
+    ::fsync,
+    ::close,
+    ::rename,
+    ::unlink,
+    [](const char* path, struct stat* info) { return ::stat(path, info); },
+    ::access,
+    ::mkstemp,
+};
+
+const FileCalls* current = &systemCalls;
+
+}  // namespace
+
+const FileCalls& SystemFileCalls() { return systemCalls; }
+
+const FileCalls& CurrentFileCalls() { return *current; }
+
+ScopedFileCalls::ScopedFileCalls(const FileCalls& calls) : previous_(current) { current = &calls; }
+
+ScopedFileCalls::~ScopedFileCalls() { current = previous_; }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+// The system calls the map file code makes, behind one table, so that tests can make them
+// fail in ways that a root user never meets (access denied, a full disk).
+struct FileCalls {
+    int (*Open)(const char* path, int flags, mode_t mode);
+    ssize_t (*Read)(int fd, void* buffer, size_t count);
+    ssize_t (*Write)(int fd, const void* buffer, size_t count);
+    int (*Sync)(int fd);
+    int (*Close)(int fd);
+    int (*Rename)(const char* from, const char* to);
+    int (*Unlink)(const char* path);
+    int (*Stat)(const char* path, struct stat* info);
+    int (*Access)(const char* path, int mode);
+    int (*MakeTemporary)(char* pathTemplate);
+};
+
+const FileCalls& SystemFileCalls();
+
+// The table in use; the system's unless a test replaced it.
+const FileCalls& CurrentFileCalls();
+
+// Replaces the table for the lifetime of the object.
+class ScopedFileCalls {
+public:
+    explicit ScopedFileCalls(const FileCalls& calls);
+    ~ScopedFileCalls();
+    ScopedFileCalls(const ScopedFileCalls&) = delete;
+    ScopedFileCalls& operator=(const ScopedFileCalls&) = delete;
+
+private:
+    const FileCalls* previous_;
+};

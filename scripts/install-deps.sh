@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing for the given purposes: play, test, or both.
+set -euo pipefail
+
+build=(g++ cmake ninja-build ccache qt6-base-dev)
+run=(fonts-ipafont-gothic)
+test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils x11-xserver-utils
+      imagemagick numlockx)
+
+wanted=("${build[@]}" "${run[@]}")
+for purpose in "$@"; do
+    [ "$purpose" = test ] && wanted+=("${test[@]}")
+done
+
+missing=()
+for package in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
