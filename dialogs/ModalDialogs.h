@@ -8,7 +8,7 @@ class QWidget;
 // Modal message boxes and file dialogs. Each returns when the user has closed it; the timers
 // behind it go on ticking.
 class ModalDialogs {
-public:
+  public:
     virtual ~ModalDialogs() = default;
     virtual void Message(const QString& title, const QString& text) = 0;
     virtual void Error(const QString& title, const QString& text) = 0;
@@ -20,13 +20,13 @@ public:
 
 // The real ones: QMessageBox and Qt's own file dialog, the same on every platform.
 class QtModalDialogs : public ModalDialogs {
-public:
+  public:
     explicit QtModalDialogs(QWidget* parent) : parent_(parent) {}
     void Message(const QString& title, const QString& text) override;
     void Error(const QString& title, const QString& text) override;
     std::optional<QString> OpenFile(const QString& filter, const QString& fileName) override;
     std::optional<QString> SaveFile(const QString& filter, const QString& fileName) override;
 
-private:
+  private:
     QWidget* parent_;
 };

@@ -14,7 +14,8 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (const QRect& area : event->region()) painter.drawImage(area, picture_, area);
+    for (const QRect& area : event->region())
+        painter.drawImage(area, picture_, area);
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event) {

@@ -6,14 +6,14 @@
 // The window's client area: shows the game's one picture and keeps it the client's size.
 class CanvasWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit CanvasWidget(QWidget* parent = nullptr);
     QImage& Picture() { return picture_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QImage picture_;
 };

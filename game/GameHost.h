@@ -9,7 +9,7 @@
 // A timer as the game relies on it: enabling a running timer does not restart it, setting the
 // period it already has changes nothing, a new period restarts a running timer.
 class GameTimer {
-public:
+  public:
     virtual ~GameTimer() = default;
     virtual void SetEnabled(bool enabled) = 0;
     virtual bool Enabled() const = 0;
@@ -19,7 +19,7 @@ public:
 
 // The lives bar; the lives are held only in its position.
 class LivesBar {
-public:
+  public:
     virtual ~LivesBar() = default;
     virtual int Position() const = 0;
     virtual void SetPosition(int position) = 0;  // callers keep it within 0..5
@@ -31,7 +31,7 @@ public:
 
 // Everything the rules need from the game's window.
 class GameHost {
-public:
+  public:
     virtual ~GameHost() = default;
 
     // The window's picture: every drawing goes here; Changed tells the window what to show.

@@ -5,7 +5,7 @@
 // The game's one pseudo-random generator: a 32-bit linear congruential generator, scaled by
 // multiplication so that every result of Next(n) is equally likely to within 2^-32.
 class GameRandom {
-public:
+  public:
     void Seed(std::uint32_t seed) { state_ = seed; }
 
     // A uniform integer r with 0 <= r < n, for n > 0.
@@ -14,6 +14,6 @@ public:
         return static_cast<int>((std::uint64_t{state_} * static_cast<std::uint32_t>(n)) >> 32);
     }
 
-private:
+  private:
     std::uint32_t state_ = 0;
 };

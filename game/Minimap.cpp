@@ -44,7 +44,8 @@ void DrawMinimapSprite(Game& game, int x, int y, int index) {
 
 void CoverMinimapWithWalls(Game& game) {
     for (int x = 0; x < GridColumns; ++x)
-        for (int y = 0; y < GridRows; ++y) DrawTileImage(game, x, y, WallTile);
+        for (int y = 0; y < GridRows; ++y)
+            DrawTileImage(game, x, y, WallTile);
     game.host.CanvasChanged(MapArea(game.state));
 }
 

@@ -4,20 +4,28 @@ namespace {
 
 QRgb PaletteColour(char code) {
     switch (code) {
-        case 'R': return qRgb(248, 0, 0);
-        case 'W': return qRgb(248, 252, 248);
-        case 'S': return qRgb(192, 192, 192);
-        case 'G': return qRgb(128, 128, 128);
-        case 'B': return qRgb(0, 0, 248);
-        case 'C': return qRgb(0, 252, 248);
-        default: return qRgb(0, 0, 0);
+        case 'R':
+            return qRgb(248, 0, 0);
+        case 'W':
+            return qRgb(248, 252, 248);
+        case 'S':
+            return qRgb(192, 192, 192);
+        case 'G':
+            return qRgb(128, 128, 128);
+        case 'B':
+            return qRgb(0, 0, 248);
+        case 'C':
+            return qRgb(0, 252, 248);
+        default:
+            return qRgb(0, 0, 0);
     }
 }
 
 QImage TileFromRows(const std::array<const char*, 8>& rows) {
     QImage tile(MinimapCell, MinimapCell, QImage::Format_RGB32);
     for (int y = 0; y < MinimapCell; ++y)
-        for (int x = 0; x < MinimapCell; ++x) tile.setPixel(x, y, PaletteColour(rows[y][x]));
+        for (int x = 0; x < MinimapCell; ++x)
+            tile.setPixel(x, y, PaletteColour(rows[y][x]));
     return tile;
 }
 

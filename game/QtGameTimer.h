@@ -6,7 +6,7 @@
 
 // A QTimer with the game's semantics: enabling a running timer does not restart it.
 class QtGameTimer : public GameTimer {
-public:
+  public:
     QtGameTimer(int milliseconds, bool enabled);
     void SetEnabled(bool enabled) override;
     bool Enabled() const override { return timer_.isActive(); }
@@ -14,6 +14,6 @@ public:
     int Interval() const override { return timer_.interval(); }
     QTimer& Timer() { return timer_; }
 
-private:
+  private:
     QTimer timer_;
 };

@@ -5,7 +5,9 @@
 
 namespace {
 
-inline QRgb* Row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
+inline QRgb* Row(QImage& image, int y) {
+    return reinterpret_cast<QRgb*>(image.scanLine(y));
+}
 inline const QRgb* Row(const QImage& image, int y) {
     return reinterpret_cast<const QRgb*>(image.constScanLine(y));
 }
@@ -16,12 +18,15 @@ inline void CopyPixels(QRgb* to, const QRgb* from, int count) {
         std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(QRgb));
         return;
     }
-    for (int i = 0; i < count; ++i) to[i] = from[i];
+    for (int i = 0; i < count; ++i)
+        to[i] = from[i];
 }
 
 }  // namespace
 
-QImage ToRgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+QImage ToRgb32(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 MaskedPicture MakeMaskedPicture(const QImage& image, const QImage& mask) {
     MaskedPicture picture{ToRgb32(image), {}};
@@ -34,7 +39,8 @@ MaskedPicture MakeMaskedPicture(const QImage& image, const QImage& mask) {
                 continue;
             }
             const int left = x;
-            while (x < bits.width() && qGray(row[x]) < 128) ++x;
+            while (x < bits.width() && qGray(row[x]) < 128)
+                ++x;
             picture.runs.push_back({static_cast<std::int16_t>(y), static_cast<std::int16_t>(left),
                                     static_cast<std::int16_t>(x - left)});
         }
@@ -64,8 +70,8 @@ void DrawOpaque(QImage& target, const QImage& picture, int x, int y) {
         CopyPixels(Row(target, ty) + left, Row(picture, ty - y) + (left - x), right - left);
 }
 
-void AndXorBlit(QImage& target, int x, int y, int w, int h, const QImage& mask,
-                const QImage& sheet, int sx, int sy) {
+void AndXorBlit(QImage& target, int x, int y, int w, int h, const QImage& mask, const QImage& sheet,
+                int sx, int sy) {
     const int left = std::max(x, 0), right = std::min(x + w, target.width());
     const int top = std::max(y, 0), bottom = std::min(y + h, target.height());
     for (int ty = top; ty < bottom; ++ty) {
@@ -111,7 +117,8 @@ void StretchCopier::Copy(const QImage& source, QImage& target, const QRect& area
             continue;
         }
         const QRgb* from = Row(source, sourceRow);
-        for (int i = 0; i < columns; ++i) to[i] = from[sourceColumn_[i]];
+        for (int i = 0; i < columns; ++i)
+            to[i] = from[sourceColumn_[i]];
         lastSourceRow = sourceRow;
         lastRow = to;
     }

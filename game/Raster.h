@@ -25,18 +25,18 @@ void DrawOpaque(QImage& target, const QImage& picture, int x, int y);
 
 // target := (target AND mask) XOR sheet over the w x h rectangle at (x, y), both sources taken
 // at (sx, sy); mask pixels are all ones (white) or all zeros (black).
-void AndXorBlit(QImage& target, int x, int y, int w, int h, const QImage& mask,
-                const QImage& sheet, int sx, int sy);
+void AndXorBlit(QImage& target, int x, int y, int w, int h, const QImage& mask, const QImage& sheet,
+                int sx, int sy);
 
 void FillRect(QImage& target, const QRect& area, QRgb colour);
 
 // Nearest-neighbour stretch of all of `source` onto `area` of `target`. The column table is
 // kept between calls and rebuilt only when the sizes change.
 class StretchCopier {
-public:
+  public:
     void Copy(const QImage& source, QImage& target, const QRect& area);
 
-private:
+  private:
     std::vector<int> sourceColumn_;
     int sourceWidth_ = -1;
     int areaWidth_ = -1;

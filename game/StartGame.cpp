@@ -37,8 +37,8 @@ MapRefusedError::MapRefusedError(const std::string& fileName, const std::string&
 
 std::optional<std::string> WhyMapCannotBePlayed(const MazeGrid& cells, std::int32_t enemyNumber) {
     if (enemyNumber > MaxEnemyNumber)
-        return "its enemy number is " + std::to_string(enemyNumber) + ", and the game holds at most " +
-               std::to_string(MaxEnemyNumber) + ".";
+        return "its enemy number is " + std::to_string(enemyNumber) +
+               ", and the game holds at most " + std::to_string(MaxEnemyNumber) + ".";
     bool playerCell = false;
     for (int x = 0; x < PlacementColumns; ++x) {
         for (int y = 0; y < PlacementRows; ++y) {
@@ -80,7 +80,8 @@ void StartGame(Game& game, const std::string& fileName) {
 
 void PlaceActors(Game& game) {
     GameState& state = game.state;
-    for (int i = 0; i <= state.EnemyNumber; ++i) state.Enemies[i] = Enemy{};
+    for (int i = 0; i <= state.EnemyNumber; ++i)
+        state.Enemies[i] = Enemy{};
 
     PlayerRecord& player = state.Player;
     do {
@@ -113,10 +114,10 @@ void StartGameReportingErrors(Game& game, const QString& fileName) {
     try {
         StartGame(game, name);
     } catch (const MapFileError& error) {
-        game.host.ShowError(QString::fromStdString(
-            "Cannot read the map file\n" + Absolute(name) + "\n\n" +
-            MapFileErrorText(error.Number()) + " (I/O error " + std::to_string(error.Number()) +
-            ")."));
+        game.host.ShowError(QString::fromStdString("Cannot read the map file\n" + Absolute(name) +
+                                                   "\n\n" + MapFileErrorText(error.Number()) +
+                                                   " (I/O error " + std::to_string(error.Number()) +
+                                                   ")."));
     } catch (const MapRefusedError& error) {
         game.host.ShowError(QString::fromStdString("The map file\n" + Absolute(name) +
                                                    "\ncannot be played: " + error.Reason()));

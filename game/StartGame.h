@@ -9,11 +9,11 @@
 
 // A map that reads well but cannot be played; nothing of the game has changed.
 class MapRefusedError : public std::runtime_error {
-public:
+  public:
     MapRefusedError(const std::string& fileName, const std::string& reason);
     const std::string& Reason() const { return reason_; }
 
-private:
+  private:
     std::string reason_;
 };
 

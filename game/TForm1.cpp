@@ -18,7 +18,7 @@ constexpr int LivesBarTop = 192;
 
 // The lives bar keeps its position within 0..5 itself.
 class ProgressLivesBar : public LivesBar {
-public:
+  public:
     explicit ProgressLivesBar(QProgressBar* bar) : bar_(bar) {}
     int Position() const override { return bar_->value(); }
     void SetPosition(int position) override {
@@ -29,7 +29,7 @@ public:
     int Left() const override { return bar_->x(); }
     void SetLeft(int left) override { bar_->move(left, bar_->y()); }
 
-private:
+  private:
     QProgressBar* bar_;
 };
 
@@ -104,35 +104,57 @@ void TForm1::BuildMenus() {
     connect(K18, &QAction::triggered, this, &TForm1::K18Click);
 }
 
-QImage& TForm1::Canvas() { return clientArea_->Picture(); }
+QImage& TForm1::Canvas() {
+    return clientArea_->Picture();
+}
 
-void TForm1::CanvasChanged(const QRect& area) { clientArea_->update(area); }
+void TForm1::CanvasChanged(const QRect& area) {
+    clientArea_->update(area);
+}
 
-QSize TForm1::ClientSize() const { return clientArea_->size(); }
+QSize TForm1::ClientSize() const {
+    return clientArea_->size();
+}
 
-bool TForm1::MapHidden() const { return K2->isChecked(); }
+bool TForm1::MapHidden() const {
+    return K2->isChecked();
+}
 
-void TForm1::SetMapHidden(bool hidden) { K2->setChecked(hidden); }
+void TForm1::SetMapHidden(bool hidden) {
+    K2->setChecked(hidden);
+}
 
-void TForm1::SetCaption(const QString& caption) { setWindowTitle(caption); }
+void TForm1::SetCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
 
-LivesBar& TForm1::Lives() { return *lives_; }
+LivesBar& TForm1::Lives() {
+    return *lives_;
+}
 
-void TForm1::ShowMessage(const QString& text) { dialogs_->Message(ApplicationTitle, text); }
+void TForm1::ShowMessage(const QString& text) {
+    dialogs_->Message(ApplicationTitle, text);
+}
 
-void TForm1::ShowError(const QString& text) { dialogs_->Error(ApplicationTitle, text); }
+void TForm1::ShowError(const QString& text) {
+    dialogs_->Error(ApplicationTitle, text);
+}
 
 std::optional<QString> TForm1::ChooseMapFile() {
     return dialogs_->OpenFile(QString::fromUtf8(GameMapFilter), QStringLiteral("*.wad"));
 }
 
-void TForm1::Start1Click() { StartGameReportingErrors(game_, QStringLiteral("map02.wad")); }
+void TForm1::Start1Click() {
+    StartGameReportingErrors(game_, QStringLiteral("map02.wad"));
+}
 
 void TForm1::LOADFILE1Click() {
     if (const auto fileName = ChooseMapFile()) StartGameReportingErrors(game_, *fileName);
 }
 
-void TForm1::close1Click() { close(); }
+void TForm1::close1Click() {
+    close();
+}
 
 void TForm1::K18Click() {
     ShowMessage(QStringLiteral("Quorvel！  version %1\n\nA first-person maze chase.\n"

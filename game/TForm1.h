@@ -19,7 +19,7 @@ inline const QString GameVersion = QStringLiteral("1.0.0");
 // the handlers hand over to them.
 class TForm1 : public QMainWindow, public GameHost {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(std::unique_ptr<ModalDialogs> dialogs = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -56,7 +56,7 @@ public:
     void close1Click();
     void K18Click();
 
-private:
+  private:
     void FormCreate();
     void BuildMenus();
 

@@ -24,10 +24,18 @@ const FileCalls* current = &systemCalls;
 
 }  // namespace
 
-const FileCalls& SystemFileCalls() { return systemCalls; }
+const FileCalls& SystemFileCalls() {
+    return systemCalls;
+}
 
-const FileCalls& CurrentFileCalls() { return *current; }
+const FileCalls& CurrentFileCalls() {
+    return *current;
+}
 
-ScopedFileCalls::ScopedFileCalls(const FileCalls& calls) : previous_(current) { current = &calls; }
+ScopedFileCalls::ScopedFileCalls(const FileCalls& calls) : previous_(current) {
+    current = &calls;
+}
 
-ScopedFileCalls::~ScopedFileCalls() { current = previous_; }
+ScopedFileCalls::~ScopedFileCalls() {
+    current = previous_;
+}

@@ -25,12 +25,12 @@ const FileCalls& CurrentFileCalls();
 
 // Replaces the table for the lifetime of the object.
 class ScopedFileCalls {
-public:
+  public:
     explicit ScopedFileCalls(const FileCalls& calls);
     ~ScopedFileCalls();
     ScopedFileCalls(const ScopedFileCalls&) = delete;
     ScopedFileCalls& operator=(const ScopedFileCalls&) = delete;
 
-private:
+  private:
     const FileCalls* previous_;
 };

@@ -21,24 +21,30 @@ std::string ParentFolder(const std::string& path) {
 }
 
 bool FolderExists(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return CurrentFileCalls().Stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 int ErrorNumberFor(int systemError, const std::string& path) {
     switch (systemError) {
-        case ENOENT: return FolderExists(ParentFolder(path)) ? ErrorFileNotFound : ErrorPathNotFound;
+        case ENOENT:
+            return FolderExists(ParentFolder(path)) ? ErrorFileNotFound : ErrorPathNotFound;
         case ENOTDIR:
-        case ENAMETOOLONG: return ErrorPathNotFound;
+        case ENAMETOOLONG:
+            return ErrorPathNotFound;
         case EMFILE:
-        case ENFILE: return ErrorTooManyOpenFiles;
+        case ENFILE:
+            return ErrorTooManyOpenFiles;
         case EACCES:
         case EPERM:
         case EISDIR:
-        case EROFS: return ErrorAccessDenied;
+        case EROFS:
+            return ErrorAccessDenied;
         case ENOSPC:
-        case EDQUOT: return ErrorDiskFull;
-        default: return systemError;
+        case EDQUOT:
+            return ErrorDiskFull;
+        default:
+            return systemError;
     }
 }
 
@@ -48,7 +54,7 @@ int ErrorNumberFor(int systemError, const std::string& path) {
 
 // Closes the descriptor on every way out.
 class FileHandle {
-public:
+  public:
     explicit FileHandle(int fd) : fd_(fd) {}
     ~FileHandle() {
         if (fd_ >= 0) CurrentFileCalls().Close(fd_);
@@ -58,7 +64,7 @@ public:
     int Get() const { return fd_; }
     int Release() { return std::exchange(fd_, -1); }
 
-private:
+  private:
     int fd_;
 };
 
@@ -84,7 +90,7 @@ void WriteBlock(int fd, const std::uint8_t* buffer, std::size_t count, const std
 }
 
 mode_t NewFileMode(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     if (CurrentFileCalls().Stat(path.c_str(), &info) == 0) return info.st_mode & 07777;
     const mode_t mask = ::umask(022);
     ::umask(mask);
@@ -120,7 +126,8 @@ void WriteMapFile(const std::string& path, const MazeGrid& grid, std::int32_t en
 
     std::array<std::uint8_t, 4> number{};
     const auto value = static_cast<std::uint32_t>(enemyNumber);
-    for (int i = 0; i < 4; ++i) number[i] = static_cast<std::uint8_t>(value >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        number[i] = static_cast<std::uint8_t>(value >> (8 * i));
 
     std::string temporary = ParentFolder(path) + "/.mapfile-XXXXXX";
     FileHandle file(calls.MakeTemporary(temporary.data()));

@@ -12,13 +12,13 @@ inline constexpr int ErrorReadBeyondEnd = 100;
 inline constexpr int ErrorDiskFull = 101;
 
 class MapFileError : public std::runtime_error {
-public:
+  public:
     MapFileError(int number, const std::string& fileName);
 
     int Number() const { return number_; }
     const std::string& FileName() const { return fileName_; }
 
-private:
+  private:
     int number_;
     std::string fileName_;
 };

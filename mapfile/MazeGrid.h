@@ -14,13 +14,17 @@ inline constexpr std::uint8_t CellVisited = 7;
 inline constexpr std::uint8_t CellEnemy = 8;
 
 // Every value above 5 is floor; 0..5 are wall.
-constexpr bool IsOpen(std::uint8_t value) { return value > 5; }
+constexpr bool IsOpen(std::uint8_t value) {
+    return value > 5;
+}
 
 constexpr bool IsOnGrid(int x, int y) {
     return x >= 0 && x < GridColumns && y >= 0 && y < GridRows;
 }
 
-constexpr int CellIndex(int x, int y) { return x * GridRows + y; }
+constexpr int CellIndex(int x, int y) {
+    return x * GridRows + y;
+}
 
 struct MazeGrid {
     std::array<std::uint8_t, GridBytes> bytes{};

@@ -53,9 +53,10 @@ QImage EditorIcon() {
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
             const char c = rows[y][x];
-            icon.setPixel(x, y, c == 'g'   ? qRgb(0, 160, 0)
-                                : c == 'r' ? qRgb(255, 0, 0)
-                                           : qRgba(0, 0, 0, 0));
+            icon.setPixel(x, y,
+                          c == 'g'   ? qRgb(0, 160, 0)
+                          : c == 'r' ? qRgb(255, 0, 0)
+                                     : qRgba(0, 0, 0, 0));
         }
     }
     return icon;
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     bool ok = Save(GameIcon(), folder, "icon32.png");
     ok &= Save(EditorIcon(), folder, "editor16.png");
-    for (const auto& [name, image] : MakeViewArt()) ok &= Save(image, folder, name);
+    for (const auto& [name, image] : MakeViewArt())
+        ok &= Save(image, folder, name);
     return ok ? 0 : 1;
 }

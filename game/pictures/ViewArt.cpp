@@ -1,3 +1,5 @@
 #include "ViewArt.h"
 
-std::vector<std::pair<QString, QImage>> MakeViewArt() { return {}; }
+std::vector<std::pair<QString, QImage>> MakeViewArt() {
+    return {};
+}

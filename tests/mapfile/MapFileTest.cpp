@@ -12,7 +12,8 @@ namespace {
 
 MazeGrid PatternGrid() {
     MazeGrid grid;
-    for (int i = 0; i < GridBytes; ++i) grid.bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    for (int i = 0; i < GridBytes; ++i)
+        grid.bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
     return grid;
 }
 
@@ -92,8 +93,8 @@ TEST(MapFile, FileSizes) {
         int error;  // 0: loads
     };
     TempFolder folder;
-    for (const Case c : {Case{0, 100}, Case{608, 100}, Case{609, 100}, Case{612, 100},
-                         Case{613, 0}, Case{700, 0}}) {
+    for (const Case c : {Case{0, 100}, Case{608, 100}, Case{609, 100}, Case{612, 100}, Case{613, 0},
+                         Case{700, 0}}) {
         std::vector<std::uint8_t> bytes(c.size, 9);
         if (c.size >= 613) bytes[609] = 3, bytes[610] = bytes[611] = bytes[612] = 0;
         WriteAllBytes(folder.File("m.wad"), bytes);
@@ -145,7 +146,7 @@ TEST(MapFile, ErrorCarriesNumberTextAndFileName) {
 
 // Failures a root user never meets, made through the system call table.
 class FailingCalls : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         original = MazeGrid{};
         original.bytes.fill(CellFloor);
@@ -247,7 +248,7 @@ TEST(MapFile, ReadOnlyMapLoadsAndSavedFileKeepsItsMode) {
 
     ::chmod(path.c_str(), 0640);
     WriteMapFile(path, MazeGrid{}, 2);
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }

@@ -1,0 +1,114 @@
+# Shared by the end-to-end tests: a private X server, the real program started in a
+# temporary folder, and helpers to click, type, and read the title and the screen.
+set -euo pipefail
+[ -n "${E2E_TRACE:-}" ] && { PS4='+ $EPOCHREALTIME '; set -x; }
+
+work=$(mktemp -d /tmp/maze-e2e-XXXXXX)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${DISPLAY:-}" ] && import -window root -depth 8 "/tmp/maze-e2e-failure-$$.png" 2>/dev/null &&
+        echo "screenshot: /tmp/maze-e2e-failure-$$.png" >&2
+    exit 1
+}
+
+start_x() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.05
+    done
+    export DISPLAY=":$(cat "$work/display")"
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# start_program BINARY FOLDER TITLE: starts it in FOLDER and waits for its window.
+start_program() {
+    local binary
+    binary=$(realpath "$1")
+    (cd "$2" && exec "$binary") >"$work/program.log" 2>&1 &
+    program_pid=$!
+    pids+=($program_pid)
+    window=
+    window=$(wait_for_window "$3") || { cat "$work/program.log" >&2; fail "no window \"$3\""; }
+    xdotool windowfocus --sync "$window"
+    read -r window_x window_y < <(xdotool getwindowgeometry --shell "$window" |
+        awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+}
+
+program_running() { kill -0 "$program_pid" 2>/dev/null; }
+
+title() { xdotool getwindowname "$window"; }
+
+# click X Y: a left click at window coordinates.
+click() {
+    xdotool mousemove $((window_x + $1)) $((window_y + $2)) sleep 0.1 click 1
+}
+
+keys() { xdotool key --delay 60 "$@"; }
+
+# wait_for_window TITLE: the id of a visible window with exactly that title.
+wait_for_window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null |
+            grep -v "^${window:-none}\$" | head -1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+# close_box ID: presses Return in the box, as a user would on its OK button.
+close_box() {
+    xdotool windowfocus --sync "$1"
+    keys Return
+    sleep 0.3
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
+
+no_window() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
+shot() { import -window "$window" -depth 8 "$work/shot.png"; }
+
+# pixel X Y: the colour of the last shot at window coordinates, as RRGGBB.
+pixel() {
+    convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | tr -d '#'
+}
+
+# The client area starts below the menu bar: the first row of the window that is blue.
+client_top() {
+    shot
+    local y
+    for y in $(seq 0 40); do
+        [ "$(pixel 900 "$y")" = 0000FF ] && { echo "$y"; return; }
+    done
+    fail "no blue client area"
+}
+
+# open_menu N: clicks the N-th item of the menu bar (1-based) by its position.
+menu_x=(0 20 60 130)
+open_menu() { click "${menu_x[$1]}" 8; sleep 0.3; }
+
+# write_map PATH ENEMY-NUMBER ROWS...: rows of '#' and '.' from the top-left, the rest wall.
+write_map() {
+    perl -e '
+        my ($path, $enemies, @rows) = @ARGV;
+        my @grid = (0) x (29 * 21);
+        for my $y (0 .. $#rows) {
+            my @c = split //, $rows[$y];
+            for my $x (0 .. $#c) { $grid[$x * 21 + $y] = 6 if $c[$x] eq "."; }
+        }
+        open(my $f, ">:raw", $path) or die "$path: $!";
+        print $f pack("C*", @grid), pack("l<", $enemies);
+    ' "$@"
+}

@@ -1,0 +1,19 @@
+#include "FakeGameHost.h"
+
+#include "GameColours.h"
+
+FakeGameHost::FakeGameHost() : canvas(928, 672, QImage::Format_RGB32) {
+    canvas.fill(WindowBlue);
+}
+
+void FakeGameHost::ShowMessage(const QString& text) {
+    messages << text;
+    if (whileMessageOpen) whileMessageOpen();
+}
+
+std::optional<QString> FakeGameHost::ChooseMapFile() {
+    if (fileChoices.empty()) return std::nullopt;
+    auto choice = fileChoices.front();
+    fileChoices.pop_front();
+    return choice;
+}
