@@ -101,7 +101,7 @@ TEST_F(TForm1Test, AboutAndErrorBoxesCarryTheApplicationTitle) {
 }
 
 TEST_F(TForm1Test, LoadFileOffersTheGameFilterAndStartsTheChosenMap) {
-    dialogs->answers = {std::nullopt};
+    dialogs->answers = {QString()};
     form->LOADFILE1->trigger();
     ASSERT_EQ(dialogs->requests.size(), 1u);
     EXPECT_EQ(dialogs->requests[0].filter, "Vornak用  マップ ファイル|*.wad|すべての ファイル|*.*");

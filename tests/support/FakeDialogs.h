@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QStringList>
-#include <deque>
 #include <optional>
 
 #include "ModalDialogs.h"
@@ -33,14 +32,13 @@ class FakeDialogs : public ModalDialogs {
 
     std::vector<Box> boxes;
     std::vector<FileRequest> requests;
-    std::deque<std::optional<QString>> answers;
+    QStringList answers;  // file names in turn; an empty one, or none left, cancels
 
   private:
     std::optional<QString> Next(const FileRequest& request) {
         requests.push_back(request);
-        if (answers.empty()) return std::nullopt;
-        auto answer = answers.front();
-        answers.pop_front();
+        const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
+        if (answer.isEmpty()) return std::nullopt;
         return answer;
     }
 };

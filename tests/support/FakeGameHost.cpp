@@ -12,8 +12,7 @@ void FakeGameHost::ShowMessage(const QString& text) {
 }
 
 std::optional<QString> FakeGameHost::ChooseMapFile() {
-    if (fileChoices.empty()) return std::nullopt;
-    auto choice = fileChoices.front();
-    fileChoices.pop_front();
+    const QString choice = fileChoices.isEmpty() ? QString() : fileChoices.takeFirst();
+    if (choice.isEmpty()) return std::nullopt;
     return choice;
 }

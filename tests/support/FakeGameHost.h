@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QStringList>
-#include <deque>
 #include <functional>
 
 #include "GameHost.h"
@@ -66,7 +65,7 @@ class FakeGameHost : public GameHost {
     FakeTimer playerTimer{200}, enemyTimer{1000};
     FakeLivesBar lives;
     QStringList messages, errors;
-    std::deque<std::optional<QString>> fileChoices;
+    QStringList fileChoices;  // an empty one, or none left, cancels
     // Called while a message box is open, as timers would tick behind it.
     std::function<void()> whileMessageOpen;
 };
