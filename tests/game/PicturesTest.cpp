@@ -70,10 +70,13 @@ TEST(ViewPictures, BackgroundAndSideWallSheet) {
     EXPECT_EQ(pictures.kabe.size(), QSize(162, 180));
     EXPECT_EQ(pictures.kabe_buck.size(), QSize(162, 180));
     EXPECT_TRUE(OneBit(pictures.kabe_buck));
-    for (int y = 0; y < 180; ++y)
-        for (int x = 0; x < 162; ++x)
-            if (pictures.kabe_buck.pixel(x, y) == 0xffffffffu)
+    for (int y = 0; y < 180; ++y) {
+        for (int x = 0; x < 162; ++x) {
+            if (pictures.kabe_buck.pixel(x, y) == 0xffffffffu) {
                 ASSERT_EQ(pictures.kabe.pixel(x, y), 0xff000000u) << x << "," << y;
+            }
+        }
+    }
 
     // Each strip's tall and short edges as the sheet's layout gives them.
     const auto wall = [&](int x, int y) { return pictures.kabe_buck.pixel(x, y) == 0xff000000u; };
