@@ -12,5 +12,7 @@ void FormCreate(GameState& state, std::uint32_t seed) {
     state.BobPhase = 1;
     state.ViewBitmap = QImage(ViewBitmapSize, ViewBitmapSize, QImage::Format_RGB32);
     state.ViewBitmap.fill(Qt::black);
+    state.ShownView = state.ViewBitmap.copy();
+    state.ShownViewArea = QRect();
     state.WantForward = state.WantRight = state.WantLeft = state.WantBack = false;
 }

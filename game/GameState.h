@@ -6,6 +6,7 @@
 
 #include "GameRandom.h"
 #include "MazeGrid.h"
+#include "Raster.h"
 
 inline constexpr int North = 0;
 inline constexpr int East = 1;
@@ -43,6 +44,11 @@ struct GameState {
     std::int32_t MinimapLeft = 332, MinimapTop = 5;
     bool WantForward = false, WantRight = false, WantLeft = false, WantBack = false;
     GameRandom Random;
+
+    // What the window last showed of the view, so that a tick repaints only what changed.
+    StretchCopier ViewStretch;
+    QImage ShownView;
+    QRect ShownViewArea;
 };
 
 // The start-up steps of the game's state, in their order; the window sets its own size.

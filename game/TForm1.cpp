@@ -6,8 +6,13 @@
 #include <QScreen>
 #include <QTime>
 
+#include <QKeyEvent>
+
 #include "CanvasWidget.h"
 #include "DialogFilters.h"
+#include "DisplayOptions.h"
+#include "EnemyTick.h"
+#include "PlayerTick.h"
 #include "StartGame.h"
 
 namespace {
@@ -53,6 +58,11 @@ TForm1::TForm1(std::unique_ptr<ModalDialogs> dialogs, QWidget* parent)
     progressBar1_->hide();
     lives_ = std::make_unique<ProgressLivesBar>(progressBar1_);
 
+    setFocusPolicy(Qt::StrongFocus);
+    connect(&jibun1.Timer(), &QTimer::timeout, this, [this] { jibun1Timer(game_); });
+    connect(&teki1.Timer(), &QTimer::timeout, this, [this] { teki1Timer(game_); });
+    connect(&Timer1.Timer(), &QTimer::timeout, this, [this] { Timer1Timer(game_); });
+
     FormCreate();
 }
 
@@ -84,6 +94,11 @@ void TForm1::BuildMenus() {
     K2 = item(K1, QStringLiteral("マップ非表示"), nullptr);
     K2->setCheckable(true);
     K2->setChecked(true);
+    // A checkable action ticks itself before it fires; the handler decides the tick instead.
+    connect(K2, &QAction::triggered, this, [this](bool checked) {
+        K2->setChecked(!checked);
+        K2Click(game_);
+    });
     K3 = K1->addMenu(QStringLiteral("敵キャラのスピード"));
     K4 = item(K3, QStringLiteral("遅い"), nullptr);
     K5 = item(K3, QStringLiteral("少し遅い"), nullptr);
@@ -91,6 +106,10 @@ void TForm1::BuildMenus() {
     K7 = item(K3, QStringLiteral("少し速い"), nullptr);
     K8 = item(K3, QStringLiteral("速い"), nullptr);
     K9 = item(K3, QStringLiteral("極速"), nullptr);
+    const QAction* speeds[] = {K4, K5, K6, K7, K8, K9};
+    for (int i = 0; i < 6; ++i)
+        connect(speeds[i], &QAction::triggered, this,
+                [this, i] { SetEnemySpeed(game_, EnemyPeriods[i]); });
     K10 = K1->addMenu(QStringLiteral("ウインドーサイズ"));
     K11 = item(K10, QStringLiteral("１００×１００"), nullptr);
     K12 = item(K10, QStringLiteral("２００×２００"), nullptr);
@@ -99,6 +118,11 @@ void TForm1::BuildMenus() {
     K15 = item(K10, QStringLiteral("５００×５００"), nullptr);
     K17 = item(K10, QStringLiteral("６００×６００"), nullptr);
     K16 = item(K10, QStringLiteral("フルウインドー"), nullptr);
+    const QAction* sizes[] = {K11, K12, K13, K14, K15, K17};
+    for (int i = 0; i < 6; ++i)
+        connect(sizes[i], &QAction::triggered, this,
+                [this, i] { SetViewSize(game_, FixedViewSizes[i], FixedViewSizes[i]); });
+    connect(K16, &QAction::triggered, this, [this] { SetFullWindowView(game_); });
 
     K18 = bar->addAction(QStringLiteral("バージョン情報"));
     connect(K18, &QAction::triggered, this, &TForm1::K18Click);
@@ -160,4 +184,14 @@ void TForm1::K18Click() {
     ShowMessage(QStringLiteral("Quorvel！  version %1\n\nA first-person maze chase.\n"
                                "Step on every floor cell and keep away from the enemies.")
                     .arg(GameVersion));
+}
+
+int TForm1::VirtualKey(const QKeyEvent& event) {
+    const int key = event.key();
+    if (!(event.modifiers() & Qt::KeypadModifier) || key < Qt::Key_0 || key > Qt::Key_9) return 0;
+    return KeyPad0 + (key - Qt::Key_0);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (const int key = VirtualKey(*event)) FormKeyDown(state_, key);
 }

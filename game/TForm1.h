@@ -9,6 +9,7 @@
 
 class CanvasWidget;
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QProgressBar;
 
@@ -55,6 +56,12 @@ class TForm1 : public QMainWindow, public GameHost {
     void LOADFILE1Click();
     void close1Click();
     void K18Click();
+
+    // The virtual-key code of a key event: number-pad digits only, 0 for anything else.
+    static int VirtualKey(const QKeyEvent& event);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void FormCreate();
