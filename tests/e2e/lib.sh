@@ -41,8 +41,34 @@ start_program() {
     window=
     window=$(wait_for_window "$3") || { cat "$work/program.log" >&2; fail "no window \"$3\""; }
     xdotool windowfocus --sync "$window"
+    numlock_on
     read -r window_x window_y < <(xdotool getwindowgeometry --shell "$window" |
         awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+}
+
+# Xvfb takes the Num Lock state only once a client has its keyboard, so set it after start.
+numlock_on() {
+    for _ in $(seq 20); do
+        numlockx on
+        xset q | grep -q 'Num Lock: *on' && return 0
+        sleep 0.1
+    done
+    fail "Num Lock does not turn on"
+}
+
+# pad KEY...: number-pad digits as raw key codes, one player tick apart, Num Lock left on.
+pad() {
+    local codes=(0 87 88 89 83 84 85 79 80 81) digit
+    for digit in "$@"; do
+        xdotool key "${codes[$digit]}"
+        sleep 0.25
+    done
+}
+
+# red_pixels X Y W H: how many pixels of the last shot's area are the map's red.
+red_pixels() {
+    convert "$work/shot.png" -crop "$3x$4+$1+$2" +repage -fill black +opaque '#F80000' \
+        -fill white -opaque '#F80000' -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
 program_running() { kill -0 "$program_pid" 2>/dev/null; }
@@ -56,10 +82,11 @@ click() {
 
 keys() { xdotool key --delay 60 "$@"; }
 
-# wait_for_window TITLE: the id of a visible window with exactly that title.
+# wait_for_window TITLE [TRIES]: the id of a visible window with exactly that title, looked
+# for every 50 ms.
 wait_for_window() {
     local id
-    for _ in $(seq 100); do
+    for _ in $(seq "${2:-100}"); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null |
             grep -v "^${window:-none}\$" | head -1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }

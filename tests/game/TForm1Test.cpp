@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -118,4 +120,59 @@ TEST_F(TForm1Test, LoadFileOffersTheGameFilterAndStartsTheChosenMap) {
     EXPECT_FALSE(form->ProgressBar1()->isHidden());
     EXPECT_EQ(form->ProgressBar1()->value(), 5);
     EXPECT_EQ(form->State().EnemyNumber, 2);
+}
+
+TEST_F(TForm1Test, NumberPadKeysOnly) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool forward;
+        int dir;
+    };
+    const Case cases[] = {
+        {Qt::Key_8, Qt::KeypadModifier, true, North | StepPending},
+        {Qt::Key_8, Qt::KeypadModifier | Qt::ShiftModifier | Qt::ControlModifier, true,
+         North | StepPending},
+        {Qt::Key_8, Qt::NoModifier, false, North},
+        {Qt::Key_Up, Qt::KeypadModifier, false, North},
+        {Qt::Key_6, Qt::KeypadModifier, false, East},
+        {Qt::Key_5, Qt::KeypadModifier, false, North},
+    };
+    for (const Case& c : cases) {
+        GameState& state = form->State();
+        state.Player.Dir = North;
+        state.WantForward = false;
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        QApplication::sendEvent(form.get(), &press);
+        QKeyEvent release(QEvent::KeyRelease, c.key, c.modifiers);
+        QApplication::sendEvent(form.get(), &release);
+        EXPECT_EQ(state.WantForward, c.forward) << c.key;
+        EXPECT_EQ(state.Player.Dir, c.dir) << c.key;
+    }
+    // Auto-repeated presses count like any other.
+    form->State().Player.Dir = North;
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_4, Qt::KeypadModifier, QString(), true);
+    QApplication::sendEvent(form.get(), &repeat);
+    QApplication::sendEvent(form.get(), &repeat);
+    EXPECT_EQ(form->State().Player.Dir, South);
+}
+
+TEST_F(TForm1Test, MenuItemsSetTheTickSpeedAndSize) {
+    form->K2->trigger();
+    EXPECT_FALSE(form->K2->isChecked());
+    form->K2->trigger();
+    EXPECT_TRUE(form->K2->isChecked());
+
+    form->K9->trigger();
+    EXPECT_EQ(form->teki1.Interval(), 80);
+    EXPECT_FALSE(form->teki1.Enabled());
+    form->K5->trigger();
+    EXPECT_EQ(form->teki1.Interval(), 700);
+
+    form->K17->trigger();
+    EXPECT_EQ(form->State().ViewWidth, 600);
+    EXPECT_EQ(form->ProgressBar1()->x(), 632);
+    form->K16->trigger();
+    EXPECT_EQ(form->State().ViewWidth, 896);
+    EXPECT_EQ(form->State().ViewHeight, 640);
 }
