@@ -23,10 +23,8 @@ shot
 [ "$(red_pixels 332 $((top + 5)) 232 168)" -gt 10 ] || fail "no arrow on the shown map"
 
 # Walk both ways along the corridor, whatever the facing: every floor cell gets visited.
-pad 8 8 8 8 8 8 8 8
-[[ "$(title)" =~ ^\[[2-8]\]\ -\>\ \[8\]$ ]] || pad 1 1 1 1 1 1 1 1
-[[ "$(title)" =~ ^\[[2-8]\]\ -\>\ \[8\]$ ]] || fail "the keys moved nothing: '$(title)'"
-pad 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 2 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 3 8 8 8 8 8 8 8 8 1 1 1 1 1 1 1 1
+pad 8 8 8 8 8 8 8 2 2 2 2 2 2 2 2 2 2 2 2 2 2 8 8 8 8 8 8 8
+pad 1 1 1 1 1 1 1 3 3 3 3 3 3 3 3 3 3 3 3 3 3 1 1 1 1 1 1 1
 [ "$(title)" = '[8] -> [8]' ] || fail "not every cell visited: '$(title)'"
 box=$(wait_for_window 'Quorvel ！') || fail "no end message"
 close_box "$box"
