@@ -31,7 +31,17 @@ GamePictures Load() {
                           ToRgb32(LoadResource("image2.png")),
                           ToRgb32(LoadResource("kabe.png")),
                           ToRgb32(LoadResource("kabe_buck.png")),
+                          {},
+                          {},
                           {}};
+    pictures.sideWalls = MakeMaskedPicture(pictures.kabe, pictures.kabe_buck);
+    for (std::size_t i = 0; i < SideWalls.size(); ++i) {
+        const SideWall& wall = SideWalls[i];
+        pictures.sideWallBoxes[i] =
+            OpaqueBoxOfPart(pictures.sideWalls, QRect(wall.sx, wall.sy, wall.w, wall.h))
+                .translated(wall.x, wall.y)
+                .intersected(QRect(0, 0, 180, 180));
+    }
     for (int depth = 1; depth <= 4; ++depth)
         pictures.levels[depth - 1] = LoadDepthList(depth);
     return pictures;

@@ -5,20 +5,51 @@
 
 namespace {
 
-inline QRgb* Row(QImage& image, int y) {
-    return reinterpret_cast<QRgb*>(image.scanLine(y));
+// Rows by pointer arithmetic: QImage::scanLine checks for sharing on every call.
+class Rows {
+  public:
+    explicit Rows(QImage& image) : base_(image.bits()), stride_(image.bytesPerLine()) {}
+    QRgb* operator[](int y) const { return reinterpret_cast<QRgb*>(base_ + y * stride_); }
+
+  private:
+    uchar* base_;
+    qsizetype stride_;
+};
+
+class ConstRows {
+  public:
+    explicit ConstRows(const QImage& image)
+        : base_(image.constBits()), stride_(image.bytesPerLine()) {}
+    const QRgb* operator[](int y) const {
+        return reinterpret_cast<const QRgb*>(base_ + y * stride_);
+    }
+
+  private:
+    const uchar* base_;
+    qsizetype stride_;
+};
+
+// Four pixels at a time in portable vector registers.
+using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+inline Pixels4 Load4(const QRgb* p) {
+    Pixels4 v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
 }
-inline const QRgb* Row(const QImage& image, int y) {
-    return reinterpret_cast<const QRgb*>(image.constScanLine(y));
+inline void Store4(QRgb* p, Pixels4 v) {
+    __builtin_memcpy(p, &v, sizeof v);
 }
 
-// Short rows copied with a plain loop: a call to memcpy costs more than the copy itself here.
-inline void CopyPixels(QRgb* to, const QRgb* from, int count) {
-    if (count >= 32) {
+// Short rows with vector moves: a call to memcpy costs more than the copy itself here.
+inline void CopyPixels(QRgb* __restrict to, const QRgb* __restrict from, int count) {
+    if (count >= 64) {
         std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(QRgb));
         return;
     }
-    for (int i = 0; i < count; ++i)
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
+        Store4(to + i, Load4(from + i));
+    for (; i < count; ++i)
         to[i] = from[i];
 }
 
@@ -29,10 +60,12 @@ QImage ToRgb32(const QImage& image) {
 }
 
 MaskedPicture MakeMaskedPicture(const QImage& image, const QImage& mask) {
-    MaskedPicture picture{ToRgb32(image), {}};
+    MaskedPicture picture{ToRgb32(image), {}, {}, {}, false};
     const QImage bits = mask.convertToFormat(QImage::Format_RGB32);
+    const ConstRows rows(bits);
     for (int y = 0; y < bits.height(); ++y) {
-        const QRgb* row = Row(bits, y);
+        picture.firstRunOfRow.push_back(static_cast<int>(picture.runs.size()));
+        const QRgb* row = rows[y];
         for (int x = 0; x < bits.width();) {
             if (qGray(row[x]) >= 128) {
                 ++x;
@@ -45,6 +78,13 @@ MaskedPicture MakeMaskedPicture(const QImage& image, const QImage& mask) {
                                     static_cast<std::int16_t>(x - left)});
         }
     }
+    picture.firstRunOfRow.push_back(static_cast<int>(picture.runs.size()));
+    picture.opaqueBox = OpaqueBoxOfPart(picture, picture.image.rect());
+    long opaque = 0;
+    for (const OpaqueRun& run : picture.runs)
+        opaque += run.length;
+    picture.fullyOpaque =
+        opaque == static_cast<long>(picture.image.width()) * picture.image.height();
     return picture;
 }
 
@@ -53,54 +93,119 @@ void DrawMasked(QImage& target, const MaskedPicture& picture, int x, int y) {
     if (x >= width || y >= height || x + picture.image.width() <= 0 ||
         y + picture.image.height() <= 0)
         return;
+    const Rows to(target);
+    const ConstRows from(picture.image);
     for (const OpaqueRun& run : picture.runs) {
         const int ty = y + run.row;
         if (ty < 0 || ty >= height) continue;
         const int left = std::max(x + run.left, 0);
         const int right = std::min(x + run.left + run.length, width);
         if (left >= right) continue;
-        CopyPixels(Row(target, ty) + left, Row(picture.image, run.row) + (left - x), right - left);
+        CopyPixels(to[ty] + left, from[run.row] + (left - x), right - left);
     }
 }
 
 void DrawOpaque(QImage& target, const QImage& picture, int x, int y) {
     const int left = std::max(x, 0), right = std::min(x + picture.width(), target.width());
     const int top = std::max(y, 0), bottom = std::min(y + picture.height(), target.height());
+    if (left >= right) return;
+    const Rows to(target);
+    const ConstRows from(picture);
+    if (left == 0 && right == target.width() && picture.width() == target.width() &&
+        picture.bytesPerLine() == target.bytesPerLine() && x == 0) {
+        std::memcpy(to[top], from[top - y],
+                    static_cast<std::size_t>(bottom - top) * target.bytesPerLine());
+        return;
+    }
     for (int ty = top; ty < bottom; ++ty)
-        CopyPixels(Row(target, ty) + left, Row(picture, ty - y) + (left - x), right - left);
+        CopyPixels(to[ty] + left, from[ty - y] + (left - x), right - left);
 }
 
-void AndXorBlit(QImage& target, int x, int y, int w, int h, const QImage& mask, const QImage& sheet,
-                int sx, int sy) {
-    const int left = std::max(x, 0), right = std::min(x + w, target.width());
-    const int top = std::max(y, 0), bottom = std::min(y + h, target.height());
-    for (int ty = top; ty < bottom; ++ty) {
-        QRgb* to = Row(target, ty);
-        const QRgb* maskRow = Row(mask, ty - y + sy) + sx - x;
-        const QRgb* sheetRow = Row(sheet, ty - y + sy) + sx - x;
-        // The top byte of a 32-bit RGB pixel is always 0xff and stays so.
-        for (int tx = left; tx < right; ++tx)
-            to[tx] = ((to[tx] & maskRow[tx]) ^ sheetRow[tx]) | 0xff000000u;
+QRect OpaqueBoxOfPart(const MaskedPicture& picture, const QRect& source) {
+    const QRect part = source.intersected(picture.image.rect());
+    QRect box;
+    for (int row = part.top(); row <= part.bottom(); ++row) {
+        for (int i = picture.firstRunOfRow[row]; i < picture.firstRunOfRow[row + 1]; ++i) {
+            const OpaqueRun& run = picture.runs[i];
+            box |= QRect(run.left, row, run.length, 1).intersected(part);
+        }
+    }
+    return box.translated(-source.topLeft());
+}
+
+void DrawMaskedPart(QImage& target, const MaskedPicture& picture, const QRect& source, int x,
+                    int y) {
+    const QRect part = source.intersected(picture.image.rect());
+    const int dx = x - source.left(), dy = y - source.top();
+    // The part's rows and columns that land on the target.
+    const int top = std::max(part.top(), -dy),
+              bottom = std::min(part.bottom(), target.height() - 1 - dy);
+    const int left = std::max(part.left(), -dx),
+              right = std::min(part.right(), target.width() - 1 - dx);
+    if (top > bottom || left > right) return;
+    const Rows to(target);
+    const ConstRows from(picture.image);
+    for (int row = top; row <= bottom; ++row) {
+        for (int i = picture.firstRunOfRow[row]; i < picture.firstRunOfRow[row + 1]; ++i) {
+            const OpaqueRun& run = picture.runs[i];
+            const int first = std::max<int>(run.left, left);
+            const int last = std::min<int>(run.left + run.length - 1, right);
+            if (first <= last)
+                CopyPixels(to[row + dy] + first + dx, from[row] + first, last - first + 1);
+        }
     }
 }
 
 void FillRect(QImage& target, const QRect& area, QRgb colour) {
     const QRect clipped = area.intersected(target.rect());
+    const Rows to(target);
     for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-        std::fill_n(Row(target, y) + clipped.left(), clipped.width(), colour);
+        std::fill_n(to[y] + clipped.left(), clipped.width(), colour);
+}
+
+void StretchCopier::ScaleRow(const QRgb* from, QRgb* to) const {
+    if (repeats_.empty()) {
+        for (std::size_t i = 0; i < sourceColumn_.size(); ++i)
+            to[i] = from[sourceColumn_[i]];
+        return;
+    }
+    // Upscaling by four to eight: two vector stores of the repeated pixel, the next pixel's
+    // stores writing over what overshoots. The last one is written exactly, within the row.
+    const QRgb* pixel = from + firstSourceColumn_;
+    const std::size_t last = repeats_.size() - 1;
+    for (std::size_t i = 0; i < last; ++i) {
+        const QRgb p = pixel[i];
+        const Pixels4 four{p, p, p, p};
+        Store4(to, four);
+        Store4(to + 4, four);
+        to += repeats_[i];
+    }
+    std::fill_n(to, repeats_[last], pixel[last]);
 }
 
 void StretchCopier::Copy(const QImage& source, QImage& target, const QRect& area) {
     if (area.width() <= 0 || area.height() <= 0) return;
-    if (sourceWidth_ != source.width() || areaWidth_ != area.width() || areaLeft_ != area.left()) {
+    if (sourceWidth_ != source.width() || areaWidth_ != area.width() || areaLeft_ != area.left() ||
+        targetWidth_ != target.width()) {
         sourceWidth_ = source.width();
         areaWidth_ = area.width();
         areaLeft_ = area.left();
+        targetWidth_ = target.width();
         sourceColumn_.clear();
+        repeats_.clear();
         for (int dx = 0; dx < area.width(); ++dx) {
             if (area.left() + dx < 0 || area.left() + dx >= target.width()) continue;
             sourceColumn_.push_back(static_cast<int>(std::int64_t{dx} * sourceWidth_ / areaWidth_));
         }
+        for (std::size_t i = 0; i < sourceColumn_.size(); ++i) {
+            if (i == 0 || sourceColumn_[i] != sourceColumn_[i - 1])
+                repeats_.push_back(1);
+            else
+                ++repeats_.back();
+        }
+        firstSourceColumn_ = sourceColumn_.empty() ? 0 : sourceColumn_.front();
+        if (std::any_of(repeats_.begin(), repeats_.end(), [](int n) { return n < 4 || n > 8; }))
+            repeats_.clear();
     }
     const int firstColumn = std::max(area.left(), 0);
     const int columns = static_cast<int>(sourceColumn_.size());
@@ -108,17 +213,18 @@ void StretchCopier::Copy(const QImage& source, QImage& target, const QRect& area
     const int bottom = std::min(area.top() + area.height(), target.height());
     int lastSourceRow = -1;
     QRgb* lastRow = nullptr;
+    const Rows rows(target);
+    const ConstRows sourceRows(source);
     for (int ty = top; ty < bottom; ++ty) {
         const int sourceRow =
             static_cast<int>(std::int64_t{ty - area.top()} * source.height() / area.height());
-        QRgb* to = Row(target, ty) + firstColumn;
+        QRgb* to = rows[ty] + firstColumn;
+        // A row that repeats the one above is a copy of it.
         if (sourceRow == lastSourceRow) {
             std::memcpy(to, lastRow, static_cast<std::size_t>(columns) * sizeof(QRgb));
             continue;
         }
-        const QRgb* from = Row(source, sourceRow);
-        for (int i = 0; i < columns; ++i)
-            to[i] = from[sourceColumn_[i]];
+        ScaleRow(sourceRows[sourceRow], to);
         lastSourceRow = sourceRow;
         lastRow = to;
     }

@@ -14,19 +14,22 @@ struct OpaqueRun {
 
 struct MaskedPicture {
     QImage image;
-    std::vector<OpaqueRun> runs;
+    std::vector<OpaqueRun> runs;     // in row order
+    std::vector<int> firstRunOfRow;  // runs of row y: firstRunOfRow[y] .. firstRunOfRow[y + 1]
+    QRect opaqueBox;                 // the smallest rectangle holding every opaque pixel
+    bool fullyOpaque = false;
 };
 
 // `mask` is black where the picture is opaque and white where it is see-through.
 MaskedPicture MakeMaskedPicture(const QImage& image, const QImage& mask);
 
 void DrawMasked(QImage& target, const MaskedPicture& picture, int x, int y);
+// The part `source` of the picture, drawn with its top-left corner at (x, y).
+void DrawMaskedPart(QImage& target, const MaskedPicture& picture, const QRect& source, int x,
+                    int y);
+// The opaque pixels' bounding box within the part `source`, in the part's own coordinates.
+QRect OpaqueBoxOfPart(const MaskedPicture& picture, const QRect& source);
 void DrawOpaque(QImage& target, const QImage& picture, int x, int y);
-
-// target := (target AND mask) XOR sheet over the w x h rectangle at (x, y), both sources taken
-// at (sx, sy); mask pixels are all ones (white) or all zeros (black).
-void AndXorBlit(QImage& target, int x, int y, int w, int h, const QImage& mask, const QImage& sheet,
-                int sx, int sy);
 
 void FillRect(QImage& target, const QRect& area, QRgb colour);
 
@@ -37,10 +40,17 @@ class StretchCopier {
     void Copy(const QImage& source, QImage& target, const QRect& area);
 
   private:
+    void ScaleRow(const QRgb* from, QRgb* to) const;
+
     std::vector<int> sourceColumn_;
+    // When every source column covers at least four target columns: how many each covers,
+    // from the first visible one.
+    std::vector<int> repeats_;
+    int firstSourceColumn_ = 0;
     int sourceWidth_ = -1;
     int areaWidth_ = -1;
     int areaLeft_ = 0;
+    int targetWidth_ = -1;
 };
 
 // A picture converted once to the format the raster code draws on.

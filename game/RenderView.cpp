@@ -6,71 +6,63 @@
 
 namespace {
 
-struct SideWall {
-    int lane, depth, x, y, w, h, sx, sy;
-};
+const QRect Bitmap(0, 0, ViewBitmapSize, ViewBitmapSize);
 
-// Side walls by depth, each drawn when its own cell is a wall.
-constexpr SideWall Depth3Walls[] = {{0, 3, 0, 60, 37, 60, 125, 98},
-                                    {1, 3, 60, 60, 13, 60, 139, 0},
-                                    {3, 3, 108, 60, 13, 60, 126, 0},
-                                    {4, 3, 144, 60, 37, 60, 88, 98}};
-constexpr SideWall Depth2Walls[] = {{1, 2, 42, 42, 19, 97, 88, 0}, {3, 2, 120, 42, 19, 97, 107, 0}};
-constexpr SideWall Depth1Walls[] = {{1, 1, 18, 18, 25, 145, 63, 0},
-                                    {3, 1, 138, 18, 25, 145, 38, 0}};
-constexpr SideWall Depth0Walls[] = {{1, 0, 0, 0, 19, 180, 0, 0}, {3, 0, 162, 0, 19, 180, 19, 0}};
-
-// Left edge of a lane's face or figure, and the face's top, by depth.
-constexpr int FaceLeft(int depth, int lane) {
-    switch (depth) {
-        case 4:
-            return 36 * lane;
-        case 3:
-            return 60 * (lane - 1);
-        case 2:
-            return 96 * (lane - 1) - 54;
-        default:
-            return 144 * (lane - 1) - 126;
-    }
-}
-constexpr int FaceTop[5] = {0, 18, 42, 60, 72};
-
+// One frame, far to near. A picture that a nearer wall face drawn later would cover entirely
+// is left out: the finished frame is the same, and the costliest views are mostly hidden.
 class Frame {
   public:
-    Frame(const GameState& state, const GamePictures& pictures, QImage& target)
-        : state_(state), pictures_(pictures), target_(target) {}
+    Frame(const GameState& state, const GamePictures& pictures, QImage& target, bool skipHidden)
+        : state_(state), pictures_(pictures), target_(target) {
+        for (int depth = 1; skipHidden && depth <= 4; ++depth) {
+            const auto& face = pictures_.Level(depth)[ListForDepth(depth).wallIndex];
+            if (!face.fullyOpaque) continue;
+            const int size = ListForDepth(depth).size;
+            for (int lane = FirstFaceLane(depth); lane <= LastFaceLane(depth); ++lane) {
+                if (V(lane, depth) > 5) continue;
+                const QRect rect =
+                    QRect(FaceLeft(depth, lane), FaceTop[depth], size, size) & Bitmap;
+                // Faces of one depth tile the row: neighbours merge into one rectangle.
+                QRect& last = occluders_[depth][count_[depth] - (count_[depth] > 0)];
+                if (count_[depth] > 0 && last.right() + 1 == rect.left())
+                    last |= rect;
+                else if (!rect.isEmpty())
+                    occluders_[depth][count_[depth]++] = rect;
+            }
+        }
+    }
 
     std::uint8_t V(int lane, int depth) const { return state_.ViewWindow[ViewIndex(lane, depth)]; }
 
-    template <std::size_t N>
-    void SideWalls(const SideWall (&walls)[N]) {
-        for (const SideWall& wall : walls)
-            if (V(wall.lane, wall.depth) <= 5)
-                DrawSideWall(target_, pictures_, wall.x, wall.y, wall.w, wall.h, wall.sx, wall.sy);
+    void SideWalls(int depth) {
+        for (std::size_t i = 0; i < ::SideWalls.size(); ++i) {
+            const SideWall& wall = ::SideWalls[i];
+            if (wall.depth != depth || V(wall.lane, wall.depth) > 5) continue;
+            // Faces of its own depth come after it.
+            if (Hidden(pictures_.sideWallBoxes[i], depth)) continue;
+            DrawSideWall(target_, pictures_, wall.x, wall.y, wall.w, wall.h, wall.sx, wall.sy);
+        }
     }
 
-    void Faces(int depth, int firstLane, int lastLane) {
+    void Faces(int depth) {
         const auto& list = pictures_.Level(depth);
         const int wall = ListForDepth(depth).wallIndex;
-        for (int lane = firstLane; lane <= lastLane; ++lane)
-            if (V(lane, depth) <= 5)
-                DrawMasked(target_, list[wall], FaceLeft(depth, lane), FaceTop[depth]);
+        for (int lane = FirstFaceLane(depth); lane <= LastFaceLane(depth); ++lane)
+            if (V(lane, depth) <= 5) Draw(list[wall], FaceLeft(depth, lane), FaceTop[depth], depth);
     }
 
-    // Dots, then enemies, in all five lanes; each figure 6 pixels off the face's top, the dot
-    // and the enemy on opposite sides, the sense alternating by depth and by frame.
+    // Dots, then enemies, in all five lanes.
     void Figures(int depth) {
         const DepthList& layout = ListForDepth(depth);
         const auto& list = pictures_.Level(depth);
-        const bool dotLow = (state_.BobPhase == 1) == (depth % 2 == 0);
-        const int dotY = FaceTop[depth] + (dotLow ? 6 : -6);
-        const int enemyY = FaceTop[depth] + (dotLow ? -6 : 6);
+        const int dotY = FigureTop(depth, true, state_.BobPhase);
+        const int enemyY = FigureTop(depth, false, state_.BobPhase);
         for (int lane = 0; lane < 5; ++lane)
             if (V(lane, depth) == CellFloor)
-                DrawMasked(target_, list[layout.dotIndex], FaceLeft(depth, lane), dotY);
+                Draw(list[layout.dotIndex], FaceLeft(depth, lane), dotY, depth);
         for (int lane = 0; lane < 5; ++lane)
             if (V(lane, depth) == CellEnemy)
-                DrawMasked(target_, list[layout.enemyIndex], FaceLeft(depth, lane), enemyY);
+                Draw(list[layout.enemyIndex], FaceLeft(depth, lane), enemyY, depth);
     }
 
     // The 2-pixel black frame line along the bitmap's edges.
@@ -83,36 +75,66 @@ class Frame {
     }
 
   private:
+    // Inside a face of depth 1..`nearest` (all drawn later)?
+    bool Hidden(const QRect& box, int nearest) const {
+        for (int depth = 1; depth <= nearest; ++depth)
+            for (int i = 0; i < count_[depth]; ++i)
+                if (occluders_[depth][i].contains(box)) return true;
+        return false;
+    }
+
+    void Draw(const MaskedPicture& picture, int x, int y, int depth) {
+        const QRect box = picture.opaqueBox.translated(x, y) & Bitmap;
+        if (box.isEmpty() || Hidden(box, depth - 1)) return;
+        DrawMasked(target_, picture, x, y);
+    }
+
     const GameState& state_;
     const GamePictures& pictures_;
     QImage& target_;
+    QRect occluders_[5][5];
+    int count_[5] = {};
 };
 
 }  // namespace
 
 void DrawSideWall(QImage& target, const GamePictures& pictures, int x, int y, int w, int h, int sx,
                   int sy) {
-    AndXorBlit(target, x, y, w, h, pictures.kabe_buck, pictures.kabe, sx, sy);
+    DrawMaskedPart(target, pictures.sideWalls, QRect(sx, sy, w, h), x, y);
 }
 
-void RenderView(GameState& state, const GamePictures& pictures, std::uint8_t x, std::uint8_t y,
-                std::uint8_t facing, QImage& target) {
+namespace {
+
+void Render(GameState& state, const GamePictures& pictures, std::uint8_t x, std::uint8_t y,
+            std::uint8_t facing, QImage& target, bool skipHidden) {
     FillViewWindow(state, x, y, facing);
     DrawOpaque(target, pictures.Image2, 0, 0);
     state.BobPhase ^= 1;
 
-    Frame frame(state, pictures, target);
-    frame.Faces(4, 0, 4);
+    Frame frame(state, pictures, target, skipHidden);
+    frame.Faces(4);
     frame.Figures(4);
-    frame.SideWalls(Depth3Walls);
-    frame.Faces(3, 1, 3);
+    frame.SideWalls(3);
+    frame.Faces(3);
     frame.Figures(3);
-    frame.SideWalls(Depth2Walls);
-    frame.Faces(2, 1, 3);
+    frame.SideWalls(2);
+    frame.Faces(2);
     frame.Figures(2);
-    frame.SideWalls(Depth1Walls);
-    frame.Faces(1, 1, 3);
+    frame.SideWalls(1);
+    frame.Faces(1);
     frame.Figures(1);
-    frame.SideWalls(Depth0Walls);
+    frame.SideWalls(0);
     frame.FrameLine();
+}
+
+}  // namespace
+
+void RenderView(GameState& state, const GamePictures& pictures, std::uint8_t x, std::uint8_t y,
+                std::uint8_t facing, QImage& target) {
+    Render(state, pictures, x, y, facing, target, true);
+}
+
+void RenderEveryPicture(GameState& state, const GamePictures& pictures, std::uint8_t x,
+                        std::uint8_t y, std::uint8_t facing, QImage& target) {
+    Render(state, pictures, x, y, facing, target, false);
 }

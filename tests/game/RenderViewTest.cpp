@@ -192,3 +192,20 @@ TEST_F(RenderViewTest, FigureHeightsFollowThePhase) {
         EXPECT_EQ(changed.bottom(), c.y + box.bottom) << "depth " << c.depth;
     }
 }
+
+TEST_F(RenderViewTest, LeavingOutHiddenPicturesChangesNoPixel) {
+    QImage reference(180, 180, QImage::Format_RGB32);
+    const std::uint8_t values[] = {CellWall, 3, CellFloor, CellVisited, CellEnemy};
+    for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+        state.Random.Seed(seed);
+        // Walls more often than not, so that much of each frame is hidden.
+        for (int lane = 0; lane < 5; ++lane)
+            for (int depth = 0; depth < 5; ++depth)
+                Set(lane, depth, values[std::min(state.Random.Next(8), 4)]);
+        const std::uint8_t phase = state.BobPhase;
+        const QImage frame = Render();
+        state.BobPhase = phase;
+        RenderEveryPicture(state, pictures, 10, 10, North, reference);
+        ASSERT_EQ(frame, reference) << "seed " << seed;
+    }
+}

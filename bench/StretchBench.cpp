@@ -1,0 +1,59 @@
+// The view stretched onto the window: ours, beside memcpy of the destination bytes (floor) and
+// QPainter::drawImage without smoothing (peer).
+#include <benchmark/benchmark.h>
+
+#include <QPainter>
+#include <cstring>
+#include <vector>
+
+#include "AllocationCount.h"
+#include "GamePictures.h"
+#include "Raster.h"
+
+namespace {
+
+QImage View() {
+    return LoadGamePictures().Image2.copy();
+}
+
+void BM_Stretch(benchmark::State& run) {
+    const QImage view = View();
+    QImage window(928, 672, QImage::Format_RGB32);
+    const QRect area(16, 16, static_cast<int>(run.range(0)), static_cast<int>(run.range(1)));
+    StretchCopier copier;
+    copier.Copy(view, window, area);
+    const long before = AllocationCount();
+    for (auto _ : run) {
+        copier.Copy(view, window, area);
+        benchmark::DoNotOptimize(window.constBits());
+    }
+    ReportAllocations(run, before);
+}
+BENCHMARK(BM_Stretch)->Args({300, 300})->Args({896, 640});
+
+void BM_StretchFloor_Memcpy(benchmark::State& run) {
+    const std::size_t bytes = static_cast<std::size_t>(run.range(0) * run.range(1) * 4);
+    std::vector<char> from(bytes, 1), to(bytes);
+    for (auto _ : run) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_StretchFloor_Memcpy)->Args({300, 300})->Args({896, 640});
+
+void BM_StretchPeer_QPainter(benchmark::State& run) {
+    const QImage view = View();
+    QImage window(928, 672, QImage::Format_RGB32);
+    const QRect area(16, 16, static_cast<int>(run.range(0)), static_cast<int>(run.range(1)));
+    for (auto _ : run) {
+        QPainter painter(&window);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(area, view);
+        painter.end();
+        benchmark::DoNotOptimize(window.constBits());
+    }
+}
+BENCHMARK(BM_StretchPeer_QPainter)->Args({300, 300})->Args({896, 640});
+
+}  // namespace
