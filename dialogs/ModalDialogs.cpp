@@ -14,7 +14,8 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
 
 std::optional<QString> RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
                                      const QString& filter, const QString& fileName) {
-    QFileDialog dialog(parent);
+    QFileDialog dialog(parent, mode == QFileDialog::AcceptSave ? QStringLiteral("Save As")
+                                                               : QStringLiteral("Open"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(mode);
