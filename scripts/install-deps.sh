@@ -5,7 +5,7 @@ set -euo pipefail
 build=(g++ cmake ninja-build ccache qt6-base-dev)
 run=(fonts-ipafont-gothic)
 test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils x11-xserver-utils
-      imagemagick numlockx)
+      imagemagick numlockx desktop-file-utils clang libclang-rt-14-dev)
 
 wanted=("${build[@]}" "${run[@]}")
 for purpose in "$@"; do

@@ -72,6 +72,12 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     bool ok = Save(GameIcon(), folder, "icon32.png");
     ok &= Save(EditorIcon(), folder, "editor16.png");
+    // Larger desktop icons: whole-pixel enlargements keep the pixel art crisp.
+    for (int size : {64, 128})
+        ok &= Save(GameIcon().scaled(size, size), folder, QStringLiteral("icon%1.png").arg(size));
+    for (int size : {32, 48, 64})
+        ok &=
+            Save(EditorIcon().scaled(size, size), folder, QStringLiteral("editor%1.png").arg(size));
     for (const auto& [name, image] : MakeViewArt())
         ok &= Save(image, folder, name);
     return ok ? 0 : 1;
