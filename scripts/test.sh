@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the full suite (unit, widget, end-to-end) in a
-# normal build, then the unit and widget tests again under AddressSanitizer and UBSan.
+# normal build, then the unit and widget tests again under AddressSanitizer and UBSan, then
+# the map-playing fuzzer for a bounded time (MAZE_FUZZ_SECONDS, 60 by default).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -21,4 +22,18 @@ build_and_test() {
 build_and_test "$root/build/debug" RelWithDebInfo OFF ""
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     build_and_test "$root/build/asan" Debug ON "unit|widget"
+fuzz_dir="$root/build/fuzz"
+CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DMAZE_FUZZ=ON -DMAZE_BUILD_TESTS=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null
+cmake --build "$fuzz_dir" -j "$jobs" --target fuzz_play fuzz_corpus
+rm -rf "$fuzz_dir/seeds" && mkdir -p "$fuzz_dir/seeds" "$fuzz_dir/corpus"
+"$fuzz_dir/fuzz/fuzz_corpus" "$fuzz_dir/seeds" "$root/maps"
+if (cd "$fuzz_dir" && fuzz/fuzz_play -max_total_time="${MAZE_FUZZ_SECONDS:-60}" -timeout=10 \
+    -print_final_stats=1 corpus seeds 2>fuzz.log); then
+    echo "fuzz: $(grep -o 'number_of_executed_units: *[0-9]*' "$fuzz_dir/fuzz.log"), no findings"
+else
+    tail -40 "$fuzz_dir/fuzz.log"
+    echo "fuzz: FAILED"
+    status=1
+fi
 exit $status
