@@ -11,12 +11,27 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/maze-runtime-XXXXXX)}
 chmod 700 "$XDG_RUNTIME_DIR"
 
 status=0
+passed=0
+failed=0
+count() {  # adds the counts of a ctest summary line in the file given
+    local line
+    line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -1) || return 0
+    local bad total
+    bad=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")
+    total=$(sed -E 's/.* failed out of ([0-9]+).*/\1/' <<<"$line")
+    passed=$((passed + total - bad))
+    failed=$((failed + bad))
+}
+
 build_and_test() {
     local dir=$1 type=$2 sanitize=$3 labels=$4
     cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DMAZE_SANITIZE="$sanitize" \
         -DMAZE_BUILD_BENCH=$([ "$sanitize" = ON ] && echo OFF || echo ON) >/dev/null
     cmake --build "$dir" -j "$jobs"
-    (cd "$dir" && ctest --output-on-failure -j "$jobs" ${labels:+-L "$labels"}) || status=1
+    # pipefail: the pipeline fails when ctest does.
+    (cd "$dir" && ctest --output-on-failure -j "$jobs" ${labels:+-L "$labels"}) 2>&1 |
+        tee "$dir/ctest.log" || status=1
+    count "$dir/ctest.log"
 }
 
 build_and_test "$root/build/debug" RelWithDebInfo OFF ""
@@ -31,9 +46,12 @@ rm -rf "$fuzz_dir/seeds" && mkdir -p "$fuzz_dir/seeds" "$fuzz_dir/corpus"
 if (cd "$fuzz_dir" && fuzz/fuzz_play -max_total_time="${MAZE_FUZZ_SECONDS:-60}" -timeout=10 \
     -print_final_stats=1 corpus seeds 2>fuzz.log); then
     echo "fuzz: $(grep -o 'number_of_executed_units: *[0-9]*' "$fuzz_dir/fuzz.log"), no findings"
+    passed=$((passed + 1))
 else
     tail -40 "$fuzz_dir/fuzz.log"
     echo "fuzz: FAILED"
+    failed=$((failed + 1))
     status=1
 fi
+echo "summary: $passed passed, $failed failed"
 exit $status
