@@ -20,15 +20,23 @@ fail() {
 }
 
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.05
+    local attempt
+    for attempt in 1 2 3; do
+        : >"$work/display"
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+        local pid=$!
+        pids+=($pid)
+        for _ in $(seq 100); do
+            [ -s "$work/display" ] && break
+            sleep 0.05
+        done
+        export DISPLAY=":$(cat "$work/display")"
+        xdpyinfo >/dev/null 2>&1 && break
+        kill "$pid" 2>/dev/null || true
+        [ "$attempt" = 3 ] && fail "no X server"
     done
-    export DISPLAY=":$(cat "$work/display")"
     export XDG_RUNTIME_DIR="$work/runtime"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 }
 
 # start_program BINARY FOLDER TITLE: starts it in FOLDER and waits for its window.

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Both programs as a newcomer first sees them: the game on the bundled map with the map shown,
+# and the editor with a few walls drawn. Set MAZE_SCREENSHOTS to a folder to keep the pictures.
+source "$(dirname "$0")/lib.sh"
+game=$1 editor=$2 maps=$3
+out=${MAZE_SCREENSHOTS:-$work}
+start_x
+cp "$maps/map02.wad" "$work/"
+start_program "$game" "$work" 'Quorvel！'
+open_menu 1
+keys Down Down Return
+sleep 0.5
+open_menu 2
+keys Down Return
+xdotool mousemove $((window_x + 600)) $((window_y + 500))
+pad 8 6 8 8 4 8 8 8
+# Face the way with the most to see: the view with the most colours.
+top=$(client_top)
+best=0 turns=0
+for turn in 0 1 2 3; do
+    sleep 0.3
+    shot
+    colours=$(convert "$work/shot.png" -crop "300x300+16+$((top + 16))" -format '%k' info:)
+    [ "$colours" -gt "$best" ] && best=$colours turns=$turn
+    pad 6
+done
+for _ in $(seq "$turns"); do pad 6; done
+sleep 0.3
+[[ "$(title)" =~ ^\[[0-9]+\]\ -\>\ \[297\]$ ]] || fail "the bundled map does not play: '$(title)'"
+import -window "$window" -depth 8 "$out/mazegame.png"
+kill "$program_pid"
+
+start_program "$editor" "$work" 'Maze File'
+for cell in "5 4" "6 4" "7 4" "8 4" "8 5" "8 6" "12 9" "13 9" "14 9" "14 10" "20 12" "21 12"; do
+    read -r cx cy <<<"$cell"
+    click $((cx * 8 + 12)) $((cy * 8 + 12))
+done
+xdotool mousemove $((window_x + 340)) $((window_y + 180))
+sleep 0.3
+import -window "$window" -depth 8 "$out/mazeedit.png"
+for picture in mazegame mazeedit; do
+    [ "$(identify -format '%k' "$out/$picture.png")" -gt 8 ] || fail "$picture.png is nearly blank"
+done
+echo "screenshots: passed"
