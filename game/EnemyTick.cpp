@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr int StepX[4] = {0, 1, 0, -1};
-constexpr int StepY[4] = {-1, 0, 1, 0};
-
 bool OpenCell(const GameState& state, int x, int y) {
     return IsOnGrid(x, y) && IsOpen(state.ShownCells.At(x, y));
 }

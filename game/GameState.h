@@ -14,6 +14,10 @@ inline constexpr int South = 2;
 inline constexpr int West = 3;
 inline constexpr int StepPending = 0x10;
 
+// The step of each direction code: North y - 1, East x + 1, South y + 1, West x - 1.
+inline constexpr int StepX[4] = {0, 1, 0, -1};
+inline constexpr int StepY[4] = {-1, 0, 1, 0};
+
 inline constexpr int MaxEnemyNumber = 30;
 inline constexpr int MaxLives = 5;
 inline constexpr int ViewBitmapSize = 180;

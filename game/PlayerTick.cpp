@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int StepX[4] = {0, 1, 0, -1};
-constexpr int StepY[4] = {-1, 0, 1, 0};
 constexpr QPoint ViewCorner{16, 16};
 
 // A neighbour off the grid counts as wall, so a map with an open border keeps the player in.

@@ -2,11 +2,10 @@
 
 void FillViewWindow(GameState& state, std::uint8_t x, std::uint8_t y, std::uint8_t facing) {
     state.ViewWindow.fill(1);
-    static constexpr int forward[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
-    static constexpr int right[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     if (facing > 3) return;
-    const auto [fx, fy] = forward[facing];
-    const auto [rx, ry] = right[facing];
+    const int fx = StepX[facing], fy = StepY[facing];
+    const int right = (facing + 1) & 3;
+    const int rx = StepX[right], ry = StepY[right];
     for (int lane = 0; lane < 5; ++lane) {
         for (int depth = 0; depth < 5; ++depth) {
             const int cx = x + depth * fx + (lane - 2) * rx;
