@@ -35,7 +35,7 @@ build_and_test() {
 }
 
 build_and_test "$root/build/debug" RelWithDebInfo OFF ""
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     build_and_test "$root/build/asan" Debug ON "unit|widget"
 fuzz_dir="$root/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
