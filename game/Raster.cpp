@@ -163,24 +163,46 @@ void FillRect(QImage& target, const QRect& area, QRgb colour) {
         std::fill_n(to[y] + clipped.left(), clipped.width(), colour);
 }
 
-void StretchCopier::ScaleRow(const QRgb* from, QRgb* to) const {
-    if (repeats_.empty()) {
-        for (std::size_t i = 0; i < sourceColumn_.size(); ++i)
-            to[i] = from[sourceColumn_[i]];
-        return;
-    }
-    // Upscaling by four to eight: two vector stores of the repeated pixel, the next pixel's
-    // stores writing over what overshoots. The last one is written exactly, within the row.
-    const QRgb* pixel = from + firstSourceColumn_;
-    const std::size_t last = repeats_.size() - 1;
+namespace {
+
+// Each source pixel written `width` times, the next pixel's stores overwriting what overshoots
+// its run; the last run is written exactly, within the row.
+template <int width>
+void SplatRow(const QRgb* pixel, const std::vector<int>& repeats, QRgb* to) {
+    const std::size_t last = repeats.size() - 1;
     for (std::size_t i = 0; i < last; ++i) {
         const QRgb p = pixel[i];
-        const Pixels4 four{p, p, p, p};
-        Store4(to, four);
-        Store4(to + 4, four);
-        to += repeats_[i];
+        if constexpr (width == 2) {
+            const std::uint64_t two = std::uint64_t{p} << 32 | p;
+            __builtin_memcpy(to, &two, sizeof two);
+        } else {
+            const Pixels4 four{p, p, p, p};
+            Store4(to, four);
+            if constexpr (width == 8) Store4(to + 4, four);
+        }
+        to += repeats[i];
     }
-    std::fill_n(to, repeats_[last], pixel[last]);
+    std::fill_n(to, repeats[last], pixel[last]);
+}
+
+}  // namespace
+
+void StretchCopier::ScaleRow(const QRgb* from, QRgb* to) const {
+    const QRgb* pixel = from + firstSourceColumn_;
+    switch (splat_) {
+        case 2:
+            SplatRow<2>(pixel, repeats_, to);
+            return;
+        case 4:
+            SplatRow<4>(pixel, repeats_, to);
+            return;
+        case 8:
+            SplatRow<8>(pixel, repeats_, to);
+            return;
+        default:
+            for (std::size_t i = 0; i < sourceColumn_.size(); ++i)
+                to[i] = from[sourceColumn_[i]];
+    }
 }
 
 void StretchCopier::Copy(const QImage& source, QImage& target, const QRect& area) {
@@ -204,8 +226,9 @@ void StretchCopier::Copy(const QImage& source, QImage& target, const QRect& area
                 ++repeats_.back();
         }
         firstSourceColumn_ = sourceColumn_.empty() ? 0 : sourceColumn_.front();
-        if (std::any_of(repeats_.begin(), repeats_.end(), [](int n) { return n < 4 || n > 8; }))
-            repeats_.clear();
+        // Upscaling covers every source column in turn; shrinking skips some: look them up.
+        const int most = repeats_.empty() ? 0 : *std::max_element(repeats_.begin(), repeats_.end());
+        splat_ = areaWidth_ < sourceWidth_ || most > 8 ? 0 : most <= 2 ? 2 : most <= 4 ? 4 : 8;
     }
     const int firstColumn = std::max(area.left(), 0);
     const int columns = static_cast<int>(sourceColumn_.size());

@@ -43,10 +43,11 @@ class StretchCopier {
     void ScaleRow(const QRgb* from, QRgb* to) const;
 
     std::vector<int> sourceColumn_;
-    // When every source column covers at least four target columns: how many each covers,
-    // from the first visible one.
+    // When upscaling: how many target columns each source column covers, from the first
+    // visible one, and how many pixels one store writes (2, 4 or 8, at least the most).
     std::vector<int> repeats_;
     int firstSourceColumn_ = 0;
+    int splat_ = 0;
     int sourceWidth_ = -1;
     int areaWidth_ = -1;
     int areaLeft_ = 0;

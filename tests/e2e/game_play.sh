@@ -30,8 +30,10 @@ box=$(wait_for_window 'Quorvel ！') || fail "no end message"
 close_box "$box"
 no_window 'Quorvel ！' || fail "the end message came twice"
 
-# A small room full of fast enemies: the last life goes and the death message comes.
-write_map "$work/play/map02.wad" 30 '#######' '#.....#' '#.....#' '#.....#' '#.....#' '#.....#'
+# A small ring full of fast enemies: they run round it, over the player's cell, until the
+# last life goes and the death message comes. (In an open room they would end up circling
+# its edge and could miss a player standing inside.)
+write_map "$work/play/map02.wad" 30 '###########' '#.........#' '#.#######.#' '#.#######.#' '#.........#'
 open_menu 2
 keys Down Down Right Up Return
 sleep 0.3

@@ -88,7 +88,8 @@ click() {
     xdotool mousemove $((window_x + $1)) $((window_y + $2)) sleep 0.1 click 1
 }
 
-keys() { xdotool key --delay 60 "$@"; }
+# Menus take a moment to open on a busy machine.
+keys() { xdotool key --delay 150 "$@"; }
 
 # wait_for_window TITLE [TRIES]: the id of a visible window with exactly that title, looked
 # for every 50 ms.
