@@ -109,7 +109,7 @@ void ShowView(Game& game) {
     const QRect area(ViewCorner, QSize(state.ViewWidth, state.ViewHeight));
     QRect changed = area;
     // Repaint only what changed since the frame last stretched to this same place and size.
-    if (state.ShownViewArea == area && state.ShownView.size() == state.ViewBitmap.size()) {
+    if (state.ShownViewArea == area) {
         const QRect source = ChangedArea(state.ViewBitmap, state.ShownView);
         if (source.isEmpty()) return;
         const int w = state.ViewBitmap.width(), h = state.ViewBitmap.height();

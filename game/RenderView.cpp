@@ -22,12 +22,13 @@ class Frame {
                 if (V(lane, depth) > 5) continue;
                 const QRect rect =
                     QRect(FaceLeft(depth, lane), FaceTop[depth], size, size) & Bitmap;
+                if (rect.isEmpty()) continue;
                 // Faces of one depth tile the row: neighbours merge into one rectangle.
-                QRect& last = occluders_[depth][count_[depth] - (count_[depth] > 0)];
-                if (count_[depth] > 0 && last.right() + 1 == rect.left())
-                    last |= rect;
-                else if (!rect.isEmpty())
-                    occluders_[depth][count_[depth]++] = rect;
+                int& n = count_[depth];
+                if (n > 0 && occluders_[depth][n - 1].right() + 1 == rect.left())
+                    occluders_[depth][n - 1] |= rect;
+                else
+                    occluders_[depth][n++] = rect;
             }
         }
     }

@@ -25,8 +25,6 @@ class TForm1 : public QMainWindow, public GameHost {
     ~TForm1() override;
 
     GameState& State() { return state_; }
-    Game& GameRules() { return game_; }
-    CanvasWidget* ClientArea() const { return clientArea_; }
     QProgressBar* ProgressBar1() const { return progressBar1_; }
 
     // Menu items under their names on the form.

@@ -37,7 +37,3 @@ struct MazeGrid {
 
 // Sets the 96 cells of the border ring to wall; the interior is left alone.
 void SetBorderWalls(MazeGrid& grid);
-
-constexpr bool IsBorderCell(int x, int y) {
-    return x == 0 || x == GridColumns - 1 || y == 0 || y == GridRows - 1;
-}

@@ -77,8 +77,8 @@ TEST(MapFile, EnemyNumberBytesDecode) {
                           {{0x00, 0x00, 0x00, 0x80}, -2147483647 - 1}};
     TempFolder folder;
     for (const Case& c : cases) {
-        std::vector<std::uint8_t> bytes(609, CellFloor);
-        bytes.insert(bytes.end(), c.bytes.begin(), c.bytes.end());
+        std::vector<std::uint8_t> bytes(613, CellFloor);
+        std::copy(c.bytes.begin(), c.bytes.end(), bytes.begin() + 609);
         WriteAllBytes(folder.File("m.wad"), bytes);
         MazeGrid grid;
         std::int32_t enemyNumber = 99;
