@@ -158,8 +158,7 @@ TEST_F(EnemyTickTest, SealedEnemyLeavesTheMapAndNoEnemiesDoNothing) {
     EXPECT_TRUE(BlockEquals(host.canvas, 332 + 8, 5 + 8, LoadGamePictures().mapList[FloorTile]));
 
     state.EnemyNumber = -1;
-    const GameRandom before = state.Random;
-    GameRandom copy = before;
+    GameRandom copy = state.Random;
     teki1Timer(game);
     EXPECT_EQ(state.Random.Next(100), copy.Next(100));
 }
