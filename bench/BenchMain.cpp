@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "AllocationCount.h"
+#include "bench/AllocationCount.h"
 
 namespace {
 std::atomic<long> allocations{0};

@@ -1,10 +1,9 @@
-#include "FrameCost.h"
+#include "bench/FrameCost.h"
 
 #include <QRect>
 #include <algorithm>
 
-#include "ViewGeometry.h"
-#include "ViewWindow.h"
+#include "game/picture/ViewGeometry.h"
 
 namespace {
 
@@ -29,10 +28,10 @@ long SideWallArea(int lane, int depth) {
 
 long CellArea(const GamePictures& pictures, int lane, int depth, std::uint8_t value) {
     if (depth == 0 && lane == 2) return 0;
-    if (value <= 5) {
+    if (IsWall(value)) {
         long area = SideWallArea(lane, depth);
         if (depth > 0 && lane >= FirstFaceLane(depth) && lane <= LastFaceLane(depth))
-            area += MaskedArea(pictures.Level(depth)[ListForDepth(depth).wallIndex],
+            area += MaskedArea(pictures.AtDepth(depth)[ListForDepth(depth).wallIndex],
                                FaceLeft(depth, lane), FaceTop[depth]);
         return area;
     }
@@ -42,16 +41,16 @@ long CellArea(const GamePictures& pictures, int lane, int depth, std::uint8_t va
     // Either phase: the dearer of the two heights.
     long area = 0;
     for (int phase : {0, 1})
-        area = std::max(area,
-                        MaskedArea(pictures.Level(depth)[dot ? layout.dotIndex : layout.enemyIndex],
-                                   FaceLeft(depth, lane), FigureTop(depth, dot, phase)));
+        area = std::max(
+            area, MaskedArea(pictures.AtDepth(depth)[dot ? layout.dotIndex : layout.enemyIndex],
+                             FaceLeft(depth, lane), FigureTop(depth, dot, phase)));
     return area;
 }
 
 }  // namespace
 
-std::array<std::uint8_t, 25> DearestViewWindow(const GamePictures& pictures) {
-    std::array<std::uint8_t, 25> window{};
+ViewCells DearestViewWindow(const GamePictures& pictures) {
+    ViewCells window{};
     for (int lane = 0; lane < 5; ++lane) {
         for (int depth = 0; depth < 5; ++depth) {
             std::uint8_t best = CellVisited;
@@ -66,7 +65,7 @@ std::array<std::uint8_t, 25> DearestViewWindow(const GamePictures& pictures) {
     return window;
 }
 
-long OverdrawnPixels(const GamePictures& pictures, const std::array<std::uint8_t, 25>& window) {
+long OverdrawnPixels(const GamePictures& pictures, const ViewCells& window) {
     long area = 180 * 180 + 4 * 2 * 180;
     for (int lane = 0; lane < 5; ++lane)
         for (int depth = 0; depth < 5; ++depth)

@@ -3,13 +3,14 @@
 #include <array>
 #include <cstdint>
 
-#include "GamePictures.h"
+#include "game/core/ViewWindow.h"
+#include "game/picture/GamePictures.h"
 
 // The costliest ViewWindow: each cell (but the player's own) holds whichever of wall, dot or
 // enemy overdraws the most pixels. A cell is one of them, never two, and the costs of cells
 // add up, so the choice is made cell by cell.
-std::array<std::uint8_t, 25> DearestViewWindow(const GamePictures& pictures);
+ViewCells DearestViewWindow(const GamePictures& pictures);
 
 // Pixels a frame of this window overdraws: background, pictures and side walls as clipped to
 // the bitmap, and the frame line.
-long OverdrawnPixels(const GamePictures& pictures, const std::array<std::uint8_t, 25>& window);
+long OverdrawnPixels(const GamePictures& pictures, const ViewCells& window);

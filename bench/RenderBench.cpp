@@ -6,35 +6,25 @@
 #include <cstring>
 #include <vector>
 
-#include "AllocationCount.h"
-#include "FrameCost.h"
-#include "RenderView.h"
-#include "ViewGeometry.h"
-#include "ViewWindow.h"
+#include "bench/AllocationCount.h"
+#include "bench/FrameCost.h"
+#include "game/picture/RenderView.h"
+#include "game/picture/ViewGeometry.h"
 
 namespace {
 
-// The player at (10, 10) facing North sees lane L at depth D in cell (8 + L, 10 - D).
-GameState DearestFrameState() {
-    GameState state;
-    FormCreate(state, 1);
-    const auto window = DearestViewWindow(LoadGamePictures());
-    for (int lane = 0; lane < 5; ++lane)
-        for (int depth = 0; depth < 5; ++depth)
-            state.ShownCells.At(8 + lane, 10 - depth) = window[ViewIndex(lane, depth)];
-    return state;
-}
-
 void BM_RenderView(benchmark::State& run) {
-    GameState state = DearestFrameState();
     const GamePictures& pictures = LoadGamePictures();
+    const ViewCells window = DearestViewWindow(pictures);
+    QImage bitmap(ViewBitmapSize, ViewBitmapSize, QImage::Format_RGB32);
+    int phase = 0;
     const long before = AllocationCount();
     for (auto _ : run) {
-        RenderView(state, pictures, 10, 10, North, state.ViewBitmap);
-        benchmark::DoNotOptimize(state.ViewBitmap.constBits());
+        RenderView(window, phase ^= 1, pictures, bitmap);
+        benchmark::DoNotOptimize(bitmap.constBits());
     }
     ReportAllocations(run, before);
-    run.counters["overdrawn px"] = OverdrawnPixels(pictures, state.ViewWindow);
+    run.counters["overdrawn px"] = OverdrawnPixels(pictures, window);
 }
 BENCHMARK(BM_RenderView);
 
@@ -55,31 +45,31 @@ BENCHMARK(BM_RenderViewFloor_Memcpy);
 class PainterFrame {
   public:
     explicit PainterFrame(const GamePictures& pictures) {
-        background_ = pictures.Image2.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        background_ = pictures.viewBackground.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         for (int depth = 1; depth <= 4; ++depth)
-            for (const MaskedPicture& picture : pictures.Level(depth))
+            for (const MaskedPicture& picture : pictures.AtDepth(depth))
                 levels_[depth - 1].push_back(Premultiplied(picture));
         for (const SideWall& wall : SideWalls) {
             const QRect area(wall.sx, wall.sy, wall.w, wall.h);
             walls_.emplace_back(wall,
-                                Premultiplied(MakeMaskedPicture(pictures.kabe.copy(area),
-                                                                pictures.kabe_buck.copy(area))));
+                                Premultiplied(MakeMaskedPicture(pictures.sideWallSheet.copy(area),
+                                                                pictures.sideWallMask.copy(area))));
         }
     }
 
-    void Draw(const std::array<std::uint8_t, 25>& window, int phase, QImage& target) const {
+    void Draw(const ViewCells& window, int phase, QImage& target) const {
         QPainter painter(&target);
         painter.drawImage(0, 0, background_);
         const auto v = [&](int lane, int depth) { return window[ViewIndex(lane, depth)]; };
         for (int depth = 4; depth >= 0; --depth) {
             for (const auto& [wall, image] : walls_)
-                if (wall.depth == depth && v(wall.lane, wall.depth) <= 5)
+                if (wall.depth == depth && IsWall(v(wall.lane, wall.depth)))
                     painter.drawImage(wall.x, wall.y, image);
             if (depth == 0) break;
             const DepthList& layout = ListForDepth(depth);
             const auto& list = levels_[depth - 1];
             for (int lane = FirstFaceLane(depth); lane <= LastFaceLane(depth); ++lane)
-                if (v(lane, depth) <= 5)
+                if (IsWall(v(lane, depth)))
                     painter.drawImage(FaceLeft(depth, lane), FaceTop[depth],
                                       list[layout.wallIndex]);
             for (int lane = 0; lane < 5; ++lane)

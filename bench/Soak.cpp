@@ -9,11 +9,9 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "BenchHost.h"
-#include "EnemyTick.h"
-#include "MapFile.h"
-#include "PlayerTick.h"
-#include "StartGame.h"
+#include "bench/BenchGame.h"
+#include "game/core/EnemyTick.h"
+#include "game/core/PlayerTick.h"
 
 namespace {
 
@@ -24,28 +22,19 @@ long ResidentKiB() {
 }
 
 struct Soak {
-    Soak() {
-        FormCreate(state, 11);
-        ReadMapFile(MAZE_SOURCE_DIR "/maps/map02.wad", state.MapCells, state.EnemyNumber);
-        state.EnemyNumber = MaxEnemyNumber;
-        state.ShownCells = state.MapCells;
-        host.mapHidden = false;
-        PlaceActors(game);
-    }
-
     void Run(long ticks) {
+        GameState& state = game.state;
         for (long i = 0; i < ticks; ++i) {
-            FormKeyDown(state, (i / 7) % 5 == 4 ? KeyPad6 : KeyPad8);
-            jibun1Timer(game);
-            host.lives.position = MaxLives;  // the game goes on
-            teki1Timer(game);
-            Timer1Timer(game);
+            QueueAction(state,
+                        (i / 7) % 5 == 4 ? PlayerAction::TurnRight : PlayerAction::StepForward);
+            PlayerTick(state, game.view);
+            state.Lives = MaxLives;  // the game goes on
+            EnemyTick(state, game.view);
+            AnnounceFinish(state, game.view);
         }
     }
 
-    BenchHost host;
-    GameState state;
-    Game game{state, LoadGamePictures(), host};
+    BenchGame game{11, MaxEnemyNumber};
 };
 
 }  // namespace

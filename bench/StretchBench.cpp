@@ -6,14 +6,14 @@
 #include <cstring>
 #include <vector>
 
-#include "AllocationCount.h"
-#include "GamePictures.h"
-#include "Raster.h"
+#include "bench/AllocationCount.h"
+#include "game/picture/GamePictures.h"
+#include "game/picture/Raster.h"
 
 namespace {
 
 QImage View() {
-    return LoadGamePictures().Image2.copy();
+    return LoadGamePictures().viewBackground.copy();
 }
 
 void BM_Stretch(benchmark::State& run) {

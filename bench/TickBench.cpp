@@ -1,44 +1,27 @@
 // One player tick with a step, one enemy tick with 31 enemies, and reading a map file.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCount.h"
-#include "BenchHost.h"
-#include "EnemyTick.h"
-#include "MapFile.h"
-#include "PlayerTick.h"
-#include "StartGame.h"
+#include "bench/AllocationCount.h"
+#include "bench/BenchGame.h"
+#include "game/core/EnemyTick.h"
+#include "game/core/PlayerTick.h"
+#include "mapfile/MapFile.h"
 
 namespace {
 
-const std::string BundledMap = MAZE_SOURCE_DIR "/maps/map02.wad";
-
-struct BenchGame {
-    BenchGame(std::int32_t enemyNumber) {
-        FormCreate(state, 7);
-        ReadMapFile(BundledMap, state.MapCells, state.EnemyNumber);
-        state.EnemyNumber = enemyNumber;
-        state.ShownCells = state.MapCells;
-        PlaceActors(game);
-        host.mapHidden = false;
-    }
-    BenchHost host;
-    GameState state;
-    Game game{state, LoadGamePictures(), host};
-};
-
 void BM_PlayerTick(benchmark::State& run) {
-    BenchGame bench(-1);
-    jibun1Timer(bench.game);
+    BenchGame bench(7, -1);
+    PlayerTick(bench.state, bench.view);
     bool forward = true;
     const long before = AllocationCount();
     for (auto _ : run) {
         // Back and forth, turning at walls, so that every tick steps where it can.
-        FormKeyDown(bench.state, forward ? KeyPad8 : KeyPad2);
+        QueueAction(bench.state, forward ? PlayerAction::StepForward : PlayerAction::StepBack);
         const int x = bench.state.Player.X, y = bench.state.Player.Y;
-        jibun1Timer(bench.game);
+        PlayerTick(bench.state, bench.view);
         if (x == bench.state.Player.X && y == bench.state.Player.Y) {
             forward = !forward;
-            FormKeyDown(bench.state, KeyPad6);
+            QueueAction(bench.state, PlayerAction::TurnRight);
         }
     }
     ReportAllocations(run, before);
@@ -46,11 +29,11 @@ void BM_PlayerTick(benchmark::State& run) {
 BENCHMARK(BM_PlayerTick);
 
 void BM_EnemyTick31(benchmark::State& run) {
-    BenchGame bench(MaxEnemyNumber);
+    BenchGame bench(7, MaxEnemyNumber);
     const long before = AllocationCount();
     for (auto _ : run) {
-        bench.host.lives.position = 5;
-        teki1Timer(bench.game);
+        bench.state.Lives = MaxLives;
+        EnemyTick(bench.state, bench.view);
     }
     ReportAllocations(run, before);
 }
@@ -60,7 +43,7 @@ void BM_ReadMapFile(benchmark::State& run) {
     MazeGrid grid;
     std::int32_t enemyNumber = 0;
     for (auto _ : run) {
-        ReadMapFile(BundledMap, grid, enemyNumber);
+        ReadMapFile(MAZE_SOURCE_DIR "/maps/map02.wad", grid, enemyNumber);
         benchmark::DoNotOptimize(grid.bytes.data());
     }
 }

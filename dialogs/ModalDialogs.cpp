@@ -1,9 +1,9 @@
-#include "ModalDialogs.h"
+#include "dialogs/ModalDialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "NameFilters.h"
+#include "dialogs/NameFilters.h"
 
 namespace {
 

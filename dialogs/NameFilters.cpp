@@ -1,4 +1,4 @@
-#include "NameFilters.h"
+#include "dialogs/NameFilters.h"
 
 QStringList NameFiltersFrom(const QString& filter) {
     const QStringList parts = filter.split(u'|');

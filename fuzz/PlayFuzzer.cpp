@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "BenchHost.h"
-#include "DisplayOptions.h"
-#include "EnemyTick.h"
-#include "PlayerTick.h"
-#include "StartGame.h"
+#include "game/core/DisplayOptions.h"
+#include "game/core/EnemyTick.h"
+#include "game/core/PlayerTick.h"
+#include "game/core/StartGame.h"
+#include "testing/RecordingGameView.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ void Check(bool condition, const char* what) {
     std::abort();
 }
 
-void CheckInvariants(const Game& game, const BenchHost& host) {
-    const GameState& state = game.state;
+void CheckInvariants(const GameState& state, const RecordingGameView& view) {
     Check(IsOnGrid(state.Player.X, state.Player.Y), "player on the grid");
     Check(state.Player.Dir >= 0 && state.Player.Dir <= 19, "player facing");
     Check(state.EnemyNumber <= MaxEnemyNumber, "enemy number within the table");
@@ -37,15 +36,26 @@ void CheckInvariants(const Game& game, const BenchHost& host) {
         Check(IsOnGrid(state.Enemies[i].X, state.Enemies[i].Y), "enemy on the grid");
         Check(state.Enemies[i].Dir >= 0 && state.Enemies[i].Dir <= 3, "enemy facing");
     }
-    Check(host.lives.position >= 0 && host.lives.position <= MaxLives, "lives within 0..5");
+    Check(state.Lives >= 0 && state.Lives <= MaxLives, "lives within 0..5");
+    Check(view.lives == state.Lives || !state.LivesShown, "lives shown as they are");
+    Check(view.playerTimer.enabled == state.PlayerTimerRunning,
+          "player timer as the rules left it");
     Check(state.VisitCount >= 0 && state.VisitCount <= state.FloorTotal + 1, "visits counted once");
 }
 
-void Ticks(Game& game, BenchHost& host, int count) {
+void Ticks(GameState& state, RecordingGameView& view, int count) {
     for (int i = 0; i < count; ++i) {
-        if (host.player.enabled) jibun1Timer(game);
-        if (host.enemy.enabled) teki1Timer(game);
-        if (i % 3 == 0) Timer1Timer(game);
+        if (view.playerTimer.enabled) PlayerTick(state, view);
+        if (view.enemyTimer.enabled) EnemyTick(state, view);
+        if (i % 3 == 0) AnnounceFinish(state, view);
+    }
+}
+
+void Start(GameState& state, RecordingGameView& view) {
+    try {
+        StartGame(state, view, MapPath());
+    } catch (const std::exception&) {
+        // Refused or unreadable: the game in progress goes on, as in the window.
     }
 }
 
@@ -64,14 +74,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fwrite(data, 1, mapBytes, file);
         std::fclose(file);
     }
-    BenchHost host;
+    RecordingGameView view;
     GameState state;
-    FormCreate(state, 1);
-    Game game{state, LoadGamePictures(), host};
-    StartGameReportingErrors(game, QString::fromStdString(MapPath()));
-    CheckInvariants(game, host);
+    PrepareGame(state, 1);
+    Start(state, view);
+    CheckInvariants(state, view);
 
-    static constexpr int keys[] = {KeyPad8, KeyPad1, KeyPad3, KeyPad2, KeyPad4, KeyPad6};
+    static constexpr PlayerAction actions[] = {PlayerAction::StepForward, PlayerAction::StepLeft,
+                                               PlayerAction::StepRight,   PlayerAction::StepBack,
+                                               PlayerAction::TurnLeft,    PlayerAction::TurnRight};
     for (std::size_t i = mapBytes; i < size; ++i) {
         const std::uint8_t b = data[i];
         switch (b % 16) {
@@ -81,42 +92,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 3:
             case 4:
             case 5:
-                FormKeyDown(state, keys[b % 6]);
-                break;
             case 6:
-                FormKeyDown(state, b);
+                QueueAction(state, actions[b % 6]);
                 break;
             case 7:
-                Ticks(game, host, 1);
+                Ticks(state, view, 1);
                 break;
             case 8:
-                Ticks(game, host, 8);
+                Ticks(state, view, 8);
                 break;
             case 9:
-                SetEnemySpeed(game, EnemyPeriods[b % 6]);
+                SetEnemySpeed(state, view, EnemyPeriods[b % 6]);
                 break;
             case 10:
-                K2Click(game);
+                ToggleMapHidden(state, view);
                 break;
             case 11:
-                SetViewSize(game, FixedViewSizes[b % 6], FixedViewSizes[b % 6]);
+                SetViewSize(state, view, FixedViewSizes[b % 6], FixedViewSizes[b % 6]);
                 break;
             case 12:
-                SetFullWindowView(game);
+                SetFullWindowView(state, view, 928, 672);
                 break;
             case 13:
-                StartGameReportingErrors(game, QString::fromStdString(MapPath()));
+                Start(state, view);
                 break;
             case 14:
-                host.lives.position = MaxLives;
+                state.Lives = MaxLives;
                 break;  // keep a game going longer
             default:
-                Ticks(game, host, 40);
+                Ticks(state, view, 40);
                 break;
         }
-        CheckInvariants(game, host);
+        CheckInvariants(state, view);
     }
-    Ticks(game, host, 20);
-    CheckInvariants(game, host);
+    Ticks(state, view, 20);
+    CheckInvariants(state, view);
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "FileCalls.h"
+#include "mapfile/FileCalls.h"
 
 #include <fcntl.h>
 #include <stdio.h>

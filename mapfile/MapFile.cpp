@@ -1,4 +1,4 @@
-#include "MapFile.h"
+#include "mapfile/MapFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <utility>
 
-#include "FileCalls.h"
+#include "mapfile/FileCalls.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "MapFileError.h"
-#include "MazeGrid.h"
+#include "mapfile/MapFileError.h"
+#include "mapfile/MazeGrid.h"
 
 // A map file: the 609 grid bytes, then the enemy number as 4 bytes, little-endian.
 inline constexpr int MapFileBytes = GridBytes + 4;

@@ -1,28 +1,7 @@
-#include "MapFileError.h"
+#include "mapfile/MapFileError.h"
 
-#include <cstring>
-
-std::string MapFileErrorText(int number) {
-    switch (number) {
-        case ErrorFileNotFound:
-            return "File not found";
-        case ErrorPathNotFound:
-            return "Path not found";
-        case ErrorTooManyOpenFiles:
-            return "Too many open files";
-        case ErrorAccessDenied:
-            return "File access denied";
-        case ErrorReadBeyondEnd:
-            return "Read beyond end of file";
-        case ErrorDiskFull:
-            return "Disk full";
-        default:
-            return std::string("I/O error: ") + std::strerror(number);
-    }
-}
-
+// The text a user reads is made where the box is shown; this one is for logs and tests.
 MapFileError::MapFileError(int number, const std::string& fileName)
-    : std::runtime_error("I/O error " + std::to_string(number) + ": " + MapFileErrorText(number) +
-                         "\n" + fileName),
+    : std::runtime_error("map file error " + std::to_string(number) + ": " + fileName),
       number_(number),
       fileName_(fileName) {}

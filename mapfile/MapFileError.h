@@ -22,6 +22,3 @@ class MapFileError : public std::runtime_error {
     int number_;
     std::string fileName_;
 };
-
-// The readable text for an error number, without the file name.
-std::string MapFileErrorText(int number);

@@ -1,4 +1,4 @@
-#include "MazeGrid.h"
+#include "mapfile/MazeGrid.h"
 
 void SetBorderWalls(MazeGrid& grid) {
     for (int x = 0; x < GridColumns; ++x)

@@ -14,8 +14,13 @@ inline constexpr std::uint8_t CellVisited = 7;
 inline constexpr std::uint8_t CellEnemy = 8;
 
 // Every value above 5 is floor; 0..5 are wall.
+inline constexpr std::uint8_t HighestWallValue = 5;
+
 constexpr bool IsOpen(std::uint8_t value) {
-    return value > 5;
+    return value > HighestWallValue;
+}
+constexpr bool IsWall(std::uint8_t value) {
+    return !IsOpen(value);
 }
 
 constexpr bool IsOnGrid(int x, int y) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "MapFile.h"
+#include "mapfile/MapFile.h"
 
 namespace {
 

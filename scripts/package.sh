@@ -5,6 +5,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh" play
 cmake -S "$root" -B "$root/build/package" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX=/usr -DMAZE_BUILD_TESTS=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null
+    -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$root/build/package"
 cd "$root/build/package" && cpack -G DEB

@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh" play
 cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DMAZE_BUILD_TESTS=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null
+    -DBUILD_TESTING=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$root/build/release" --target "${1:-mazegame}"
 cd "$root/maps"
-exec "$root/build/release/${2:-game}/${1:-mazegame}"
+exec "$root/build/release/${2:-game/window}/${1:-mazegame}"

@@ -39,7 +39,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     build_and_test "$root/build/asan" Debug ON "unit|widget"
 fuzz_dir="$root/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DMAZE_FUZZ=ON -DMAZE_BUILD_TESTS=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null
+    -DMAZE_FUZZ=ON -DBUILD_TESTING=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$fuzz_dir" -j "$jobs" --target fuzz_play fuzz_corpus
 rm -rf "$fuzz_dir/seeds" && mkdir -p "$fuzz_dir/seeds" "$fuzz_dir/corpus"
 "$fuzz_dir/fuzz/fuzz_corpus" "$fuzz_dir/seeds" "$root/maps"

@@ -4,9 +4,9 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "FileCalls.h"
-#include "MapFile.h"
-#include "TempFolder.h"
+#include "mapfile/FileCalls.h"
+#include "mapfile/MapFile.h"
+#include "testing/TempFolder.h"
 
 namespace {
 
@@ -134,14 +134,11 @@ TEST(MapFile, ErrorNumbersForMissingFilesAndFolders) {
     EXPECT_EQ(write(folder.File("sub.wad")), 5);
 }
 
-TEST(MapFile, ErrorCarriesNumberTextAndFileName) {
+TEST(MapFile, ErrorCarriesNumberAndFileName) {
     const MapFileError error(2, "/tmp/x/map02.wad");
     EXPECT_EQ(error.Number(), 2);
     EXPECT_EQ(error.FileName(), "/tmp/x/map02.wad");
-    const std::string text = error.what();
-    EXPECT_NE(text.find("File not found"), std::string::npos);
-    EXPECT_NE(text.find("/tmp/x/map02.wad"), std::string::npos);
-    EXPECT_NE(MapFileError(28, "f").what(), std::string());
+    EXPECT_EQ(std::string(error.what()), "map file error 2: /tmp/x/map02.wad");
 }
 
 // Failures a root user never meets, made through the system call table.

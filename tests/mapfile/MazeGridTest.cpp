@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MazeGrid.h"
+#include "mapfile/MazeGrid.h"
 
 TEST(MazeGrid, CellsAreColumnMajor) {
     struct Case {

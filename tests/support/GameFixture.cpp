@@ -1,4 +1,4 @@
-#include "GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 ::testing::AssertionResult BlockEquals(const QImage& image, int x, int y, const QImage& tile) {
     for (int ty = 0; ty < tile.height(); ++ty)

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeGameHost.h"
-#include "Game.h"
-#include "MapFile.h"
-#include "TempFolder.h"
+#include "game/core/GameState.h"
+#include "mapfile/MapFile.h"
+#include "testing/RecordingGameView.h"
+#include "testing/TempFolder.h"
 
-// A game on a fake window, seeded, with a folder for the maps a test writes.
+// A game on the recording view, seeded, with a folder for the maps a test writes.
 class GameFixture : public ::testing::Test {
   protected:
-    GameFixture() { FormCreate(state, 12345); }
+    GameFixture() { PrepareGame(state, 12345); }
 
     std::string WriteMap(const MazeGrid& grid, std::int32_t enemyNumber,
                          const std::string& name = "map.wad") {
@@ -19,12 +19,14 @@ class GameFixture : public ::testing::Test {
         return path;
     }
 
-    QRgb Pixel(int x, int y) const { return host.canvas.pixel(x, y); }
+    // Shows or hides the map in both the rules' state and the view's menu tick.
+    void SetMapHidden(bool hidden) { state.MapHidden = view.mapHidden = hidden; }
+
+    QRgb Pixel(int x, int y) const { return view.canvas.pixel(x, y); }
 
     TempFolder folder;
-    FakeGameHost host;
+    RecordingGameView view;
     GameState state;
-    Game game{state, LoadGamePictures(), host};
 };
 
 // The 8 x 8 block of `image` at (x, y) equals `tile`.

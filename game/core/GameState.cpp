@@ -1,0 +1,11 @@
+#include "game/core/GameState.h"
+
+void PrepareGame(GameState& state, std::uint32_t seed) {
+    state.Random.Seed(seed);
+    state.Layout = ViewLayout{};
+    state.EnemyNumber = 0;
+    state.FloorTotal = 0;
+    state.VisitCount = 0;
+    state.BobPhase = 1;
+    state.WantForward = state.WantRight = state.WantLeft = state.WantBack = false;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "game/core/GameState.h"
+#include "game/core/GameView.h"
+
+// A map that reads well but cannot be played; nothing of the game has changed.
+class MapRefusedError : public std::runtime_error {
+  public:
+    MapRefusedError(const std::string& fileName, const MapRefusal& refusal);
+    const MapRefusal& Refusal() const { return refusal_; }
+
+  private:
+    MapRefusal refusal_;
+};
+
+// Reads the map and starts a new game on it. Throws MapFileError or MapRefusedError, in which
+// case nothing has changed.
+void StartGame(GameState& state, GameView& view, const std::string& fileName);
+
+// Places the player and the enemies on the map in the state, then starts the timers and
+// shows five lives.
+void PlaceActors(GameState& state, GameView& view);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <cstdint>
+
+#include "game/core/ViewLayout.h"
+#include "game/core/ViewWindow.h"
+#include "game/picture/GamePictures.h"
+#include "game/picture/Raster.h"
+#include "mapfile/MazeGrid.h"
+
+// Draws what the rules report onto the window's one picture. Each call returns the area of
+// the picture it changed, so that the window repaints only that.
+class GamePainter {
+  public:
+    GamePainter(QImage& canvas, const GamePictures& pictures);
+
+    // A map cell's tile; a value with no tile (an enemy's, any other open value) draws nothing.
+    QRect DrawMapCell(int x, int y, std::uint8_t value);
+    QRect DrawMapMarker(int x, int y, int marker);
+    // Every cell's tile, through the same rule as DrawMapCell.
+    QRect DrawWholeMap(const MazeGrid& cells);
+    QRect CoverMap();
+
+    // Renders the view and stretches it onto the picture. Only the part that differs from the
+    // frame last stretched to the same place and size is reported.
+    QRect DrawView(const ViewCells& cells, int bobPhase);
+
+    // Clears the whole picture and takes the new places of the view and the map.
+    QRect LayOut(const ViewLayout& layout);
+
+    const QImage& ViewBitmap() const { return viewBitmap_; }
+
+  private:
+    QPoint CellCorner(int x, int y) const;
+    QRect CellArea(int x, int y) const;
+    QRect MapArea() const;
+    void DrawTile(int x, int y, int tile);
+
+    QImage& canvas_;
+    const GamePictures& pictures_;
+    ViewLayout layout_;
+    QImage viewBitmap_;
+    // What the window last showed of the view, so that a frame repaints only what changed.
+    StretchCopier viewStretch_;
+    QImage shownView_;
+    QRect shownViewArea_;
+};

@@ -1,0 +1,218 @@
+#include "game/window/GameWindow.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTime>
+
+#include "dialogs/MapFileFilters.h"
+#include "dialogs/MapFileMessages.h"
+#include "game/core/DisplayOptions.h"
+#include "game/core/EnemyTick.h"
+#include "game/core/StartGame.h"
+#include "game/window/CanvasWidget.h"
+#include "mapfile/MapFile.h"
+
+namespace {
+
+constexpr int ClientWidth = 928;
+constexpr int ClientHeight = 672;
+constexpr int LivesBarTop = 192;
+constexpr QSize LivesBarSize(216, 25);
+
+}  // namespace
+
+GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* parent)
+    : QMainWindow(parent),
+      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtModalDialogs>(this)),
+      canvas_(new CanvasWidget(this)),
+      livesBar_(new QProgressBar(canvas_)),
+      painter_(canvas_->Picture(), LoadGamePictures()) {
+    setWindowTitle(GameWindowCaption);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon32.png")));
+    setCentralWidget(canvas_);
+    BuildMenus();
+
+    livesBar_->setRange(0, MaxLives);
+    livesBar_->setValue(MaxLives);
+    livesBar_->setTextVisible(false);
+    livesBar_->hide();
+
+    setFocusPolicy(Qt::StrongFocus);
+    connect(&playerTimer.Timer(), &QTimer::timeout, this, [this] { PlayerTick(state_, *this); });
+    connect(&enemyTimer.Timer(), &QTimer::timeout, this, [this] { EnemyTick(state_, *this); });
+    connect(&finishTimer.Timer(), &QTimer::timeout, this,
+            [this] { AnnounceFinish(state_, *this); });
+
+    PrepareGame(state_, static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
+    livesBar_->setGeometry(QRect(QPoint(state_.Layout.MinimapLeft, LivesBarTop), LivesBarSize));
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    canvas_->resize(ClientWidth, ClientHeight);
+    // Without a window manager (as under Xvfb) the window would sit in a corner.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    fileMenu = bar->addMenu(tr("FILE"));
+    loadFileAction = fileMenu->addAction(tr("LOAD_FILE"), this, &GameWindow::StartChosenMap);
+    startAction = fileMenu->addAction(tr("START"), this, &GameWindow::StartDefaultMap);
+    fileMenu->addSeparator();
+    exitAction = fileMenu->addAction(tr("EXIT"), this, &QWidget::close);
+
+    settingsMenu = bar->addMenu(tr("設定"));
+    hideMapAction = settingsMenu->addAction(tr("マップ非表示"));
+    hideMapAction->setCheckable(true);
+    hideMapAction->setChecked(state_.MapHidden);
+    // A checkable action ticks itself before it fires; the rule decides the tick instead.
+    connect(hideMapAction, &QAction::triggered, this, [this](bool checked) {
+        hideMapAction->setChecked(!checked);
+        ToggleMapHidden(state_, *this);
+    });
+
+    enemySpeedMenu = settingsMenu->addMenu(tr("敵キャラのスピード"));
+    const QString speeds[] = {tr("遅い"),     tr("少し遅い"), tr("普通"),
+                              tr("少し速い"), tr("速い"),     tr("極速")};
+    for (int i = 0; i < 6; ++i) {
+        enemySpeedActions[i] = enemySpeedMenu->addAction(speeds[i]);
+        connect(enemySpeedActions[i], &QAction::triggered, this,
+                [this, i] { SetEnemySpeed(state_, *this, EnemyPeriods[i]); });
+    }
+
+    viewSizeMenu = settingsMenu->addMenu(tr("ウインドーサイズ"));
+    const QString sizes[] = {tr("１００×１００"), tr("２００×２００"), tr("３００×３００"),
+                             tr("４００×４００"), tr("５００×５００"), tr("６００×６００")};
+    for (int i = 0; i < 6; ++i) {
+        viewSizeActions[i] = viewSizeMenu->addAction(sizes[i]);
+        connect(viewSizeActions[i], &QAction::triggered, this,
+                [this, i] { SetViewSize(state_, *this, FixedViewSizes[i], FixedViewSizes[i]); });
+    }
+    viewSizeActions[6] = viewSizeMenu->addAction(tr("フルウインドー"));
+    connect(viewSizeActions[6], &QAction::triggered, this, [this] {
+        const QSize client = ClientSize();
+        SetFullWindowView(state_, *this, client.width(), client.height());
+    });
+
+    aboutAction = bar->addAction(tr("バージョン情報"));
+    connect(aboutAction, &QAction::triggered, this, &GameWindow::ShowAbout);
+}
+
+const QImage& GameWindow::Canvas() const {
+    return canvas_->Picture();
+}
+
+QSize GameWindow::ClientSize() const {
+    return canvas_->size();
+}
+
+void GameWindow::StartDefaultMap() {
+    StartMap(QStringLiteral("map02.wad"));
+}
+
+void GameWindow::StartChosenMap() {
+    const auto fileName =
+        dialogs_->OpenFile(QString::fromUtf8(GameMapFilter), QStringLiteral("*.wad"));
+    if (fileName) StartMap(*fileName);
+}
+
+// A map that cannot be read or played is refused in a box; the game in progress goes on.
+void GameWindow::StartMap(const QString& fileName) {
+    try {
+        StartGame(state_, *this, fileName.toStdString());
+    } catch (const MapFileError& error) {
+        dialogs_->Error(GameBoxTitle, MapFileErrorMessage(MapFileAction::Read, fileName, error));
+    } catch (const MapRefusedError& error) {
+        dialogs_->Error(GameBoxTitle, MapRefusedMessage(fileName, error.Refusal()));
+    }
+}
+
+void GameWindow::ShowAbout() {
+    dialogs_->Message(GameBoxTitle, tr("Quorvel！  version %1\n\nA first-person maze chase.\n"
+                                       "Step on every floor cell and keep away from the enemies.")
+                                        .arg(GameVersion));
+}
+
+std::optional<PlayerAction> GameWindow::NumberPadAction(const QKeyEvent& event) {
+    if (!(event.modifiers() & Qt::KeypadModifier)) return std::nullopt;
+    switch (event.key()) {
+        case Qt::Key_8:
+            return PlayerAction::StepForward;
+        case Qt::Key_2:
+            return PlayerAction::StepBack;
+        case Qt::Key_1:
+            return PlayerAction::StepLeft;
+        case Qt::Key_3:
+            return PlayerAction::StepRight;
+        case Qt::Key_4:
+            return PlayerAction::TurnLeft;
+        case Qt::Key_6:
+            return PlayerAction::TurnRight;
+        default:
+            return std::nullopt;
+    }
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+    if (const auto action = NumberPadAction(*event)) QueueAction(state_, *action);
+}
+
+void GameWindow::Repaint(const QRect& area) {
+    if (!area.isEmpty()) canvas_->update(area);
+}
+
+void GameWindow::ShowMapCell(int x, int y, std::uint8_t value) {
+    Repaint(painter_.DrawMapCell(x, y, value));
+}
+
+void GameWindow::ShowMapMarker(int x, int y, int marker) {
+    Repaint(painter_.DrawMapMarker(x, y, marker));
+}
+
+void GameWindow::ShowWholeMap(const MazeGrid& cells) {
+    Repaint(painter_.DrawWholeMap(cells));
+}
+
+void GameWindow::CoverMap() {
+    Repaint(painter_.CoverMap());
+}
+
+void GameWindow::ShowMapHidden(bool hidden) {
+    hideMapAction->setChecked(hidden);
+}
+
+void GameWindow::ShowView(const ViewCells& cells, int bobPhase) {
+    Repaint(painter_.DrawView(cells, bobPhase));
+}
+
+void GameWindow::ShowLayout(const ViewLayout& layout) {
+    Repaint(painter_.LayOut(layout));
+    livesBar_->move(layout.MinimapLeft, LivesBarTop);
+}
+
+void GameWindow::ShowCounts(int visits, int floorTotal) {
+    setWindowTitle(QStringLiteral("[%1] -> [%2]").arg(visits).arg(floorTotal));
+}
+
+void GameWindow::ShowMessage(GameMessage message) {
+    dialogs_->Message(GameBoxTitle,
+                      message == GameMessage::Finished ? tr("終了！") : tr("あなたは死にました"));
+}
+
+void GameWindow::ShowTimers(bool playerRunning, bool enemyRunning) {
+    playerTimer.SetEnabled(playerRunning);
+    enemyTimer.SetEnabled(enemyRunning);
+}
+
+void GameWindow::ShowEnemyPeriod(int milliseconds) {
+    enemyTimer.SetInterval(milliseconds);
+}
+
+void GameWindow::ShowLives(int lives, bool shown) {
+    livesBar_->setVisible(shown);
+    livesBar_->setValue(lives);
+}

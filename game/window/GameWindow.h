@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "dialogs/ModalDialogs.h"
+#include "game/core/GameState.h"
+#include "game/core/GameView.h"
+#include "game/core/PlayerTick.h"
+#include "game/picture/GamePainter.h"
+#include "game/window/GameTimer.h"
+
+class CanvasWidget;
+class QAction;
+class QKeyEvent;
+class QMenu;
+class QProgressBar;
+
+// The main window's caption has no blank before the full-width "！"; the boxes' title has one.
+// Both are the game's own, so both are kept.
+inline const QString GameWindowCaption = QStringLiteral("Quorvel！");
+inline const QString GameBoxTitle = QStringLiteral("Quorvel ！");
+inline const QString GameVersion = QStringLiteral("1.0.0");
+
+// The game's window: menus, timers, the lives bar and its one picture. The rules live in
+// game/core; the window hands its events to them and shows what they report.
+class GameWindow : public QMainWindow, private GameView {
+    Q_OBJECT
+  public:
+    explicit GameWindow(std::unique_ptr<ModalDialogs> dialogs = nullptr, QWidget* parent = nullptr);
+    ~GameWindow() override;
+
+    const GameState& State() const { return state_; }
+    GameState& State() { return state_; }
+    QProgressBar* LivesBar() const { return livesBar_; }
+    const QImage& Canvas() const;
+    QSize ClientSize() const;
+
+    QMenu *fileMenu, *settingsMenu, *enemySpeedMenu, *viewSizeMenu;
+    QAction *loadFileAction, *startAction, *exitAction, *hideMapAction, *aboutAction;
+    std::array<QAction*, 6> enemySpeedActions;  // slow to fastest
+    std::array<QAction*, 7> viewSizeActions;    // 100 x 100 .. 600 x 600, then the full window
+
+    GameTimer playerTimer{PlayerTickPeriod, false};
+    GameTimer enemyTimer{InitialEnemyPeriod, false};
+    GameTimer finishTimer{FinishCheckPeriod, true};
+
+    void StartDefaultMap();
+    void StartChosenMap();
+    void ShowAbout();
+
+    // What a number-pad key asks of the player; nothing for any other key.
+    static std::optional<PlayerAction> NumberPadAction(const QKeyEvent& event);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void BuildMenus();
+    void StartMap(const QString& fileName);
+    void Repaint(const QRect& area);
+
+    // GameView
+    void ShowMapCell(int x, int y, std::uint8_t value) override;
+    void ShowMapMarker(int x, int y, int marker) override;
+    void ShowWholeMap(const MazeGrid& cells) override;
+    void CoverMap() override;
+    void ShowMapHidden(bool hidden) override;
+    void ShowView(const ViewCells& cells, int bobPhase) override;
+    void ShowLayout(const ViewLayout& layout) override;
+    void ShowCounts(int visits, int floorTotal) override;
+    void ShowMessage(GameMessage message) override;
+    void ShowTimers(bool playerRunning, bool enemyRunning) override;
+    void ShowEnemyPeriod(int milliseconds) override;
+    void ShowLives(int lives, bool shown) override;
+
+    GameState state_;
+    std::unique_ptr<ModalDialogs> dialogs_;
+    CanvasWidget* canvas_;
+    QProgressBar* livesBar_;
+    GamePainter painter_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "mapfile/MazeGrid.h"
+
+inline constexpr int MaxEnemyNumber = 30;
+
+// Placement draws the player's and the enemies' cells from columns 0..27 and rows 0..19.
+inline constexpr int PlacementColumns = GridColumns - 1;
+inline constexpr int PlacementRows = GridRows - 1;
+
+// Why the game cannot play a map. Each case could hang or overrun the game: the enemy table
+// holds enemy numbers up to 30, and placement draws until it finds a cell.
+struct MapRefusal {
+    enum class Kind {
+        TooManyEnemies,  // enemyNumber is above MaxEnemyNumber
+        NoStartCell,     // no open cell where placement draws
+        NoEnemyCell,     // with the player at (column, row), no cell is far enough for an enemy
+    };
+    Kind kind;
+    std::int32_t enemyNumber = 0;
+    int column = 0, row = 0;
+};
+
+// An enemy starts at least two columns and two rows away from the player.
+bool FarEnoughForAnEnemy(int x, int y, int playerX, int playerY);
+
+// Nothing when the game can play the map.
+std::optional<MapRefusal> WhyMapCannotBePlayed(const MazeGrid& cells, std::int32_t enemyNumber);

@@ -1,0 +1,125 @@
+#include "game/core/GameView.h"
+#include "game/picture/GameColours.h"
+#include "game/picture/GamePainter.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+constexpr QRgb Red = 0xfff80000u;
+
+QImage Block(const QImage& image, int x, int y) {
+    return image.copy(x, y, 8, 8);
+}
+
+}  // namespace
+
+TEST(MinimapPictures, TilesFollowTheirPixelRows) {
+    const auto tiles = MakeMapTiles();
+    const QRgb W = qRgb(248, 252, 248), S = qRgb(192, 192, 192), G = qRgb(128, 128, 128),
+               B = qRgb(0, 0, 248), C = qRgb(0, 252, 248);
+    const QRgb wallRow2[8] = {W, S, G, S, S, G, S, G};
+    const QRgb dotRow3[8] = {S, W, B, C, C, B, W, G};
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(tiles[WallTile].pixel(x, 2), wallRow2[x]) << x;
+        EXPECT_EQ(tiles[FloorTile].pixel(x, 3), dotRow3[x]) << x;
+        EXPECT_EQ(tiles[VisitedTile].pixel(x, 7), x == 0 ? S : G) << x;
+        EXPECT_EQ(tiles[WallTile].pixel(x, 7), G);
+    }
+}
+
+TEST(MinimapPictures, SpritesAreRedInsideTheirOutline) {
+    const auto sprites = MakeMapMarkers();
+    struct Case {
+        int index, row, first, last;
+    };
+    for (const Case c : {Case{0, 1, 3, 4}, Case{0, 6, 0, 7}, Case{1, 2, 0, 5}, Case{2, 1, 0, 7},
+                         Case{3, 1, 6, 7}, Case{3, 3, 0, 7}, Case{5, 3, 1, 6}}) {
+        QImage canvas(8, 8, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        DrawMasked(canvas, sprites[c.index], 0, 0);
+        for (int x = 0; x < 8; ++x) {
+            const bool red = x >= c.first && x <= c.last;
+            EXPECT_EQ(canvas.pixel(x, c.row), red ? Red : 0xffffffffu)
+                << "sprite " << c.index << " row " << c.row << " column " << x;
+        }
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(canvas.pixel(x, 0), 0xffffffffu);
+    }
+}
+
+class GamePainterTest : public ::testing::Test {
+  protected:
+    GamePainterTest() : canvas(928, 672, QImage::Format_RGB32) { canvas.fill(WindowBlue); }
+
+    QImage canvas;
+    GamePainter painter{canvas, LoadGamePictures()};
+};
+
+TEST_F(GamePainterTest, TileValues) {
+    const auto& tiles = LoadGamePictures().mapTiles;
+    struct Case {
+        std::uint8_t value;
+        int tile;  // -1: nothing drawn
+    };
+    for (const Case c : {Case{0, WallTile}, Case{5, WallTile}, Case{6, FloorTile},
+                         Case{7, VisitedTile}, Case{8, -1}, Case{9, -1}, Case{255, -1}}) {
+        canvas.fill(WindowBlue);
+        const QRect changed = painter.DrawMapCell(3, 4, c.value);
+        if (c.tile < 0) {
+            QImage blue(8, 8, QImage::Format_RGB32);
+            blue.fill(WindowBlue);
+            EXPECT_EQ(Block(canvas, 332 + 24, 5 + 32), blue) << "value " << int(c.value);
+            EXPECT_TRUE(changed.isEmpty());
+        } else {
+            EXPECT_TRUE(BlockEquals(canvas, 332 + 24, 5 + 32, tiles[c.tile])) << int(c.value);
+            EXPECT_EQ(changed, QRect(332 + 24, 5 + 32, 8, 8));
+        }
+    }
+}
+
+TEST_F(GamePainterTest, MarkerChangesOnlyItsRedPixels) {
+    painter.DrawMapCell(0, 0, CellFloor);
+    const QImage tile = Block(canvas, 332, 5);
+    EXPECT_EQ(painter.DrawMapMarker(0, 0, EnemyMarker), QRect(332, 5, 8, 8));
+    const QImage drawn = Block(canvas, 332, 5);
+    // The diamond's half-width by row 1..6.
+    const int halfWidth[8] = {0, 1, 2, 3, 3, 2, 1, 0};
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool red = y >= 1 && y <= 6 && x >= 4 - halfWidth[y] && x <= 3 + halfWidth[y];
+            EXPECT_EQ(drawn.pixel(x, y), red ? Red : tile.pixel(x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(GamePainterTest, LayOutClearsAndMovesTheMap) {
+    canvas.fill(qRgb(1, 2, 3));
+    ViewLayout layout;
+    layout.ViewWidth = layout.ViewHeight = 100;
+    layout.MinimapLeft = 132;
+    EXPECT_EQ(painter.LayOut(layout), canvas.rect());
+    EXPECT_EQ(canvas.pixel(0, 0), WindowBlue);
+    EXPECT_EQ(canvas.pixel(927, 671), WindowBlue);
+    EXPECT_EQ(painter.CoverMap(), QRect(132, 5, 29 * 8, 21 * 8));
+    EXPECT_TRUE(BlockEquals(canvas, 132, 5, LoadGamePictures().mapTiles[WallTile]));
+}
+
+TEST_F(GamePainterTest, ViewRepaintsOnlyWhatChangedSinceTheLastFrameAtThatPlace) {
+    ViewCells cells;
+    cells.fill(CellVisited);
+    EXPECT_EQ(painter.DrawView(cells, 0), QRect(16, 16, 300, 300));  // first frame: all of it
+    EXPECT_TRUE(painter.DrawView(cells, 1).isEmpty());               // no figures: nothing bobs
+    cells[ViewIndex(2, 4)] = CellWall;  // a face far ahead, pixels 72..107 of the bitmap
+    const QRect changed = painter.DrawView(cells, 1);
+    EXPECT_EQ(changed,
+              QRect(QPoint(16 + 72 * 300 / 180, 16 + 72 * 300 / 180),
+                    QPoint(16 + (108 * 300 + 179) / 180 - 1, 16 + (108 * 300 + 179) / 180 - 1)));
+    for (const QPoint p : {QPoint(90, 90), QPoint(72, 72), QPoint(107, 107)})
+        EXPECT_EQ(canvas.pixel(16 + (p.x() * 300 + 179) / 180, 16 + (p.y() * 300 + 179) / 180),
+                  painter.ViewBitmap().pixel(p));
+
+    ViewLayout layout;
+    layout.ViewWidth = layout.ViewHeight = 200;
+    painter.LayOut(layout);
+    EXPECT_EQ(painter.DrawView(cells, 1), QRect(16, 16, 200, 200));  // a new place: all of it
+}

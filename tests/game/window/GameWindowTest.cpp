@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+
+#include "game/window/GameWindow.h"
+#include "mapfile/MapFile.h"
+#include "testing/FakeDialogs.h"
+#include "testing/MapBuilder.h"
+#include "testing/TempFolder.h"
+
+namespace {
+
+QStringList Captions(const QList<QAction*>& actions) {
+    QStringList captions;
+    for (const QAction* action : actions)
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return captions;
+}
+
+class GameWindowTest : public ::testing::Test {
+  protected:
+    GameWindowTest() {
+        auto fake = std::make_unique<FakeDialogs>();
+        dialogs = fake.get();
+        form = std::make_unique<GameWindow>(std::move(fake));
+        form->show();
+    }
+
+    FakeDialogs* dialogs;
+    std::unique_ptr<GameWindow> form;
+    TempFolder folder;
+};
+
+}  // namespace
+
+TEST_F(GameWindowTest, MenusInOrderWithTheirCaptions) {
+    EXPECT_EQ(Captions(form->menuBar()->actions()),
+              (QStringList{"FILE", "設定", "バージョン情報"}));
+    EXPECT_EQ(form->menuBar()->actions()[2]->menu(), nullptr);
+    EXPECT_EQ(Captions(form->fileMenu->actions()),
+              (QStringList{"LOAD_FILE", "START", "-", "EXIT"}));
+    EXPECT_EQ(Captions(form->settingsMenu->actions()),
+              (QStringList{"マップ非表示", "敵キャラのスピード", "ウインドーサイズ"}));
+    EXPECT_EQ(Captions(form->enemySpeedMenu->actions()),
+              (QStringList{"遅い", "少し遅い", "普通", "少し速い", "速い", "極速"}));
+    EXPECT_EQ(Captions(form->viewSizeMenu->actions()),
+              (QStringList{"１００×１００", "２００×２００", "３００×３００", "４００×４００",
+                           "５００×５００", "６００×６００", "フルウインドー"}));
+    EXPECT_TRUE(form->hideMapAction->isCheckable());
+    EXPECT_TRUE(form->hideMapAction->isChecked());
+    for (QMenu* menu :
+         {form->fileMenu, form->settingsMenu, form->enemySpeedMenu, form->viewSizeMenu})
+        for (const QAction* action : menu->actions())
+            EXPECT_TRUE(action->shortcut().isEmpty());
+}
+
+TEST_F(GameWindowTest, StateAfterFormCreate) {
+    const GameState& state = form->State();
+    EXPECT_EQ(form->windowTitle(), "Quorvel！");
+    EXPECT_EQ(form->ClientSize(), QSize(928, 672));
+    EXPECT_EQ(state.Layout.ViewWidth, 300);
+    EXPECT_EQ(state.Layout.ViewHeight, 300);
+    EXPECT_EQ(state.Layout.MinimapLeft, 332);
+    EXPECT_EQ(state.Layout.MinimapTop, 5);
+    EXPECT_EQ(state.BobPhase, 1);
+    EXPECT_TRUE(state.MapHidden);
+    EXPECT_EQ(state.EnemyNumber, 0);
+    EXPECT_FALSE(state.WantForward || state.WantLeft || state.WantRight || state.WantBack);
+
+    EXPECT_FALSE(form->playerTimer.Enabled());
+    EXPECT_EQ(form->playerTimer.Interval(), 200);
+    EXPECT_FALSE(form->enemyTimer.Enabled());
+    EXPECT_EQ(form->enemyTimer.Interval(), 1000);
+    EXPECT_TRUE(form->finishTimer.Enabled());
+    EXPECT_EQ(form->finishTimer.Interval(), 500);
+
+    const QProgressBar* bar = form->LivesBar();
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_EQ(bar->geometry(), QRect(332, 192, 216, 25));
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 5);
+    EXPECT_EQ(form->Canvas().pixel(500, 400), qRgb(0, 0, 255));
+    EXPECT_FALSE(form->windowIcon().isNull());
+}
+
+TEST_F(GameWindowTest, AboutAndErrorBoxesCarryTheApplicationTitle) {
+    form->aboutAction->trigger();
+    QDir::setCurrent(QString::fromStdString(folder.Path()));
+    form->startAction->trigger();
+    ASSERT_EQ(dialogs->boxes.size(), 2u);
+    EXPECT_FALSE(dialogs->boxes[0].error);
+    EXPECT_EQ(dialogs->boxes[0].title, "Quorvel ！");
+    EXPECT_TRUE(dialogs->boxes[0].text.contains("1.0.0"));
+    EXPECT_TRUE(dialogs->boxes[1].error);
+    EXPECT_EQ(dialogs->boxes[1].title, "Quorvel ！");
+    EXPECT_EQ(dialogs->boxes[1].text, "Cannot read the map file\n" +
+                                          QString::fromStdString(folder.File("map02.wad")) +
+                                          "\n\nFile not found (I/O error 2).");
+    EXPECT_TRUE(form->LivesBar()->isHidden());
+}
+
+TEST_F(GameWindowTest, LoadFileOffersTheGameFilterAndStartsTheChosenMap) {
+    dialogs->answers = {QString()};
+    form->loadFileAction->trigger();
+    ASSERT_EQ(dialogs->requests.size(), 1u);
+    EXPECT_EQ(dialogs->requests[0].filter, "Vornak用  マップ ファイル|*.wad|すべての ファイル|*.*");
+    EXPECT_EQ(dialogs->requests[0].fileName, "*.wad");
+    EXPECT_FALSE(form->playerTimer.Enabled());
+
+    const std::string path = folder.File("chosen.wad");
+    WriteMapFile(path, OpenField(), 2);
+    dialogs->answers = {QString::fromStdString(path)};
+    form->loadFileAction->trigger();
+    EXPECT_TRUE(dialogs->boxes.empty());
+    EXPECT_TRUE(form->playerTimer.Enabled());
+    EXPECT_TRUE(form->enemyTimer.Enabled());
+    EXPECT_FALSE(form->LivesBar()->isHidden());
+    EXPECT_EQ(form->LivesBar()->value(), 5);
+    EXPECT_EQ(form->State().EnemyNumber, 2);
+}
+
+TEST_F(GameWindowTest, NumberPadKeysOnly) {
+    using enum PlayerAction;
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::optional<PlayerAction> action;
+    };
+    const Case cases[] = {
+        {Qt::Key_8, Qt::KeypadModifier, StepForward},
+        {Qt::Key_2, Qt::KeypadModifier, StepBack},
+        {Qt::Key_1, Qt::KeypadModifier, StepLeft},
+        {Qt::Key_3, Qt::KeypadModifier, StepRight},
+        {Qt::Key_4, Qt::KeypadModifier, TurnLeft},
+        {Qt::Key_6, Qt::KeypadModifier, TurnRight},
+        {Qt::Key_8, Qt::KeypadModifier | Qt::ShiftModifier | Qt::ControlModifier, StepForward},
+        {Qt::Key_8, Qt::NoModifier, std::nullopt},
+        {Qt::Key_Up, Qt::KeypadModifier, std::nullopt},  // Num Lock off
+        {Qt::Key_5, Qt::KeypadModifier, std::nullopt},
+        {Qt::Key_7, Qt::KeypadModifier, std::nullopt},
+        {Qt::Key_0, Qt::KeypadModifier, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        EXPECT_EQ(GameWindow::NumberPadAction(press), c.action) << c.key;
+    }
+
+    // Through the window: a step waits for the tick, a turn is made at once, auto-repeated
+    // presses count like any other.
+    GameState& state = form->State();
+    state.Player.Dir = North;
+    QKeyEvent step(QEvent::KeyPress, Qt::Key_8, Qt::KeypadModifier);
+    QApplication::sendEvent(form.get(), &step);
+    EXPECT_TRUE(state.WantForward);
+    EXPECT_EQ(state.Player.Dir, North | StepPending);
+    state.Player.Dir = North;
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_4, Qt::KeypadModifier, QString(), true);
+    QApplication::sendEvent(form.get(), &repeat);
+    QApplication::sendEvent(form.get(), &repeat);
+    EXPECT_EQ(state.Player.Dir, South);
+}
+
+TEST_F(GameWindowTest, MessagesAreWordedByTheWindow) {
+    const std::string path = folder.File("one.wad");
+    WriteMapFile(path, GridFromRows({"###", "#.#", "###"}), -1);
+    dialogs->answers = {QString::fromStdString(path)};
+    form->loadFileAction->trigger();
+    ASSERT_TRUE(dialogs->boxes.empty());
+    // The one floor cell is visited at the first player tick; the end check follows.
+    QElapsedTimer clock;
+    clock.start();
+    while (dialogs->boxes.empty() && clock.elapsed() < 3000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_EQ(dialogs->boxes[0].title, "Quorvel ！");
+    EXPECT_EQ(dialogs->boxes[0].text, "終了！");
+}
+
+TEST_F(GameWindowTest, MenuItemsSetTheTickSpeedAndSize) {
+    form->hideMapAction->trigger();
+    EXPECT_FALSE(form->hideMapAction->isChecked());
+    form->hideMapAction->trigger();
+    EXPECT_TRUE(form->hideMapAction->isChecked());
+
+    form->enemySpeedActions[5]->trigger();
+    EXPECT_EQ(form->enemyTimer.Interval(), 80);
+    EXPECT_FALSE(form->enemyTimer.Enabled());
+    form->enemySpeedActions[1]->trigger();
+    EXPECT_EQ(form->enemyTimer.Interval(), 700);
+
+    form->viewSizeActions[5]->trigger();
+    EXPECT_EQ(form->State().Layout.ViewWidth, 600);
+    EXPECT_EQ(form->LivesBar()->x(), 632);
+    form->viewSizeActions[6]->trigger();
+    EXPECT_EQ(form->State().Layout.ViewWidth, 896);
+    EXPECT_EQ(form->State().Layout.ViewHeight, 640);
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The layers as folders: a file may include only what its layer links. Core (rules and state)
+# includes no Qt header and nothing of pixels, dialogs or windows; the map file library is
+# standard C++; pixels include nothing of widgets or windows.
+root=$1
+failed=0
+check() {  # folder, pattern that must not be included, why
+    local hits
+    hits=$(grep -rnE "^\s*#\s*include\s*[<\"]($2)" "$root/$1" --include='*.h' --include='*.cpp')
+    if [ -n "$hits" ]; then
+        echo "$1 $3:"
+        echo "$hits"
+        failed=1
+    fi
+}
+for core in mapfile game/core editor/core; do
+    check "$core" 'Q|qt|dialogs/|game/picture/|game/window/|editor/window/|testing/' \
+        'must stay free of Qt, pixels, dialogs and windows'
+done
+check mapfile 'game/|editor/' 'must not know the programs'
+check game/core 'editor/' 'must not know the editor'
+check editor/core 'game/' 'must not know the game'
+check game/picture 'QWidget|QtWidgets|QMainWindow|QAction|QMenu|QProgressBar|QMessageBox|QDialog|dialogs/|game/window/|editor/' \
+    'must stay free of widgets and windows'
+check dialogs 'game/|editor/' 'must not know the programs'
+[ $failed -eq 0 ] && echo "layers: every include points down"
+exit $failed

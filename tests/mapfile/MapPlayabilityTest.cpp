@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "mapfile/MapPlayability.h"
+#include "testing/MapBuilder.h"
+
+TEST(WhyMapCannotBePlayed, Cases) {
+    using Kind = MapRefusal::Kind;
+    struct Case {
+        const char* name;
+        MazeGrid cells;
+        std::int32_t enemyNumber;
+        std::optional<Kind> refusal;
+    };
+    const MazeGrid field = OpenField();
+    MazeGrid openBorder;
+    openBorder.bytes.fill(9);
+    const Case cases[] = {
+        {"open field, 30", field, 30, std::nullopt},
+        {"open field, 31", field, 31, Kind::TooManyEnemies},
+        {"open field, huge", field, 2147483647, Kind::TooManyEnemies},
+        {"open field, negative", field, -2147483647 - 1, std::nullopt},
+        {"all wall", MazeGrid{}, -1, Kind::NoStartCell},
+        {"only row 20 and column 28 open", GridFromRows({}), -1, Kind::NoStartCell},
+        {"one cell, no enemies", GridFromRows({"##", "#."}), -1, std::nullopt},
+        {"one cell, one enemy", GridFromRows({"##", "#."}), 0, Kind::NoEnemyCell},
+        {"one corridor row, no enemies", GridFromRows({"#####", "#...#"}), -1, std::nullopt},
+        {"one corridor row, enemies", GridFromRows({"#####", "#...#"}), 0, Kind::NoEnemyCell},
+        {"two far cells", GridFromRows({"####", "#.##", "####", "###."}), 0, std::nullopt},
+        {"open border", openBorder, 7, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto refusal = WhyMapCannotBePlayed(c.cells, c.enemyNumber);
+        ASSERT_EQ(refusal.has_value(), c.refusal.has_value()) << c.name;
+        if (refusal) {
+            EXPECT_EQ(refusal->kind, *c.refusal) << c.name;
+        }
+    }
+    // The refusal names the first player cell that leaves no room, in placement order.
+    const auto row = WhyMapCannotBePlayed(GridFromRows({"#####", "#...#"}), 3);
+    EXPECT_EQ(row->column, 1);
+    EXPECT_EQ(row->row, 1);
+    EXPECT_EQ(WhyMapCannotBePlayed(field, 31)->enemyNumber, 31);
+}
