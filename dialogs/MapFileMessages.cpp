@@ -10,7 +10,7 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("MapFileMessages", text);
 }
 
-QString ReasonText(int number) {
+QString ListedReason(int number) {
     switch (number) {
         case ErrorFileNotFound:
             return Tr("File not found");
@@ -25,8 +25,46 @@ QString ReasonText(int number) {
         case ErrorDiskFull:
             return Tr("Disk full");
         default:
-            return Tr("I/O error: %1").arg(QString::fromLocal8Bit(std::strerror(number)));
+            return Tr("I/O error");
     }
+}
+
+QString TypeName(FileType type) {
+    switch (type) {
+        case FileType::Folder:
+            return Tr("a folder");
+        case FileType::NamedPipe:
+            return Tr("a named pipe");
+        case FileType::CharacterDevice:
+            return Tr("a character device");
+        case FileType::BlockDevice:
+            return Tr("a block device");
+        case FileType::Socket:
+            return Tr("a socket");
+        case FileType::Other:
+            break;
+    }
+    return Tr("not a plain file");
+}
+
+// The reason with its number: the table's own, the system's errno, or none for a path that
+// is not a plain file (a folder is the table's access denied).
+QString ReasonText(const MapFileError& error) {
+    switch (error.GetKind()) {
+        case MapFileError::Kind::Listed:
+            return Tr("%1 (I/O error %2).").arg(ListedReason(error.Number())).arg(error.Number());
+        case MapFileError::Kind::System:
+            return Tr("%1 (system error %2).")
+                .arg(QString::fromLocal8Bit(std::strerror(error.Number())))
+                .arg(error.Number());
+        case MapFileError::Kind::NotAFile:
+            break;
+    }
+    if (error.Type() == FileType::Folder)
+        return Tr("%1: it is a folder, not a map file (I/O error %2).")
+            .arg(ListedReason(ErrorAccessDenied))
+            .arg(ErrorAccessDenied);
+    return Tr("It is %1, not a map file.").arg(TypeName(error.Type()));
 }
 
 QString Absolute(const QString& fileName) {
@@ -39,9 +77,7 @@ QString MapFileErrorMessage(MapFileAction action, const QString& fileName,
                             const MapFileError& error) {
     const QString what = action == MapFileAction::Read ? Tr("Cannot read the map file")
                                                        : Tr("Cannot save the map file");
-    return Tr("%1\n%2\n\n%3 (I/O error %4).")
-        .arg(what, Absolute(fileName), ReasonText(error.Number()))
-        .arg(error.Number());
+    return Tr("%1\n%2\n\n%3").arg(what, Absolute(fileName), ReasonText(error));
 }
 
 QString MapRefusalReason(const MapRefusal& refusal) {

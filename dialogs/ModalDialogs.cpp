@@ -1,5 +1,6 @@
 #include "dialogs/ModalDialogs.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -23,6 +24,13 @@ std::optional<QString> RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mo
     const QStringList filters = NameFiltersFrom(filter);
     dialog.setNameFilters(filters);
     if (!filters.isEmpty()) dialog.selectNameFilter(filters.first());
+    // The dialog simplifies the blanks of each description it lists ("用  マップ" has two);
+    // the list is put back as written. Filtering goes by position, not by this text.
+    const QStringList descriptions = NameFilterDescriptions(filter);
+    if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        for (int i = 0; i < types->count() && i < descriptions.size(); ++i)
+            types->setItemText(i, descriptions[i]);
+    }
     if (!fileName.isEmpty()) dialog.selectFile(fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();

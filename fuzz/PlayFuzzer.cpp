@@ -1,9 +1,11 @@
 // Takes arbitrary bytes as a map file and plays it: the first 613 bytes (or fewer) are the
-// file, every later byte one action of a player at the keys and menus, with ticks in between.
+// file, the next four seed the game's generator, every later byte is one action of a player at
+// the keys and menus, with ticks in between.
 // Any crash, out-of-bounds access, broken invariant or hang is a finding.
 #include <unistd.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,14 +15,11 @@
 #include "game/core/EnemyTick.h"
 #include "game/core/PlayerTick.h"
 #include "game/core/StartGame.h"
+#include "mapfile/MapFile.h"
+#include "testing/MemoryFile.h"
 #include "testing/RecordingGameView.h"
 
 namespace {
-
-std::string MapPath() {
-    static const std::string path = "/tmp/maze-fuzz-" + std::to_string(getpid()) + ".wad";
-    return path;
-}
 
 void Check(bool condition, const char* what) {
     if (condition) return;
@@ -51,9 +50,9 @@ void Ticks(GameState& state, RecordingGameView& view, int count) {
     }
 }
 
-void Start(GameState& state, RecordingGameView& view) {
+void Start(GameState& state, RecordingGameView& view, const MemoryFile& map) {
     try {
-        StartGame(state, view, MapPath());
+        StartGame(state, view, map.Path());
     } catch (const std::exception&) {
         // Refused or unreadable: the game in progress goes on, as in the window.
     }
@@ -69,21 +68,22 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::size_t mapBytes = size < 613 ? size : 613;
-    if (FILE* file = std::fopen(MapPath().c_str(), "wb")) {
-        std::fwrite(data, 1, mapBytes, file);
-        std::fclose(file);
-    }
+    const std::size_t mapBytes = std::min<std::size_t>(size, MapFileBytes);
+    const MemoryFile map(data, mapBytes);
+    std::uint32_t seed = 0;
+    std::size_t i = mapBytes;
+    for (int b = 0; b < 4 && i < size; ++b)
+        seed |= std::uint32_t{data[i++]} << (8 * b);
     RecordingGameView view;
     GameState state;
-    PrepareGame(state, 1);
-    Start(state, view);
+    PrepareGame(state, seed);
+    Start(state, view, map);
     CheckInvariants(state, view);
 
     static constexpr PlayerAction actions[] = {PlayerAction::StepForward, PlayerAction::StepLeft,
                                                PlayerAction::StepRight,   PlayerAction::StepBack,
                                                PlayerAction::TurnLeft,    PlayerAction::TurnRight};
-    for (std::size_t i = mapBytes; i < size; ++i) {
+    for (; i < size; ++i) {
         const std::uint8_t b = data[i];
         switch (b % 16) {
             case 0:
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 SetFullWindowView(state, view, 928, 672);
                 break;
             case 13:
-                Start(state, view);
+                Start(state, view, map);
                 break;
             case 14:
                 state.Lives = MaxLives;

@@ -16,8 +16,14 @@ const FileCalls systemCalls{
     ::rename,
     ::unlink,
     [](const char* path, struct stat* info) { return ::stat(path, info); },
+    [](const char* path, struct stat* info) { return ::lstat(path, info); },
+    [](int fd, struct stat* info) { return ::fstat(fd, info); },
+    ::readlink,
     ::access,
     ::mkstemp,
+    ::fchmod,
+    ::fchown,
+    ::ftruncate,
 };
 
 const FileCalls* current = &systemCalls;

@@ -4,7 +4,7 @@
 #include <sys/types.h>
 
 // The system calls the map file code makes, behind one table, so that tests can make them
-// fail in ways that a root user never meets (access denied, a full disk).
+// fail in ways that a root user never meets (access denied, a full disk, a hardware error).
 struct FileCalls {
     int (*Open)(const char* path, int flags, mode_t mode);
     ssize_t (*Read)(int fd, void* buffer, size_t count);
@@ -14,8 +14,14 @@ struct FileCalls {
     int (*Rename)(const char* from, const char* to);
     int (*Unlink)(const char* path);
     int (*Stat)(const char* path, struct stat* info);
+    int (*LinkStat)(const char* path, struct stat* info);
+    int (*FileStat)(int fd, struct stat* info);
+    ssize_t (*ReadLink)(const char* path, char* buffer, size_t size);
     int (*Access)(const char* path, int mode);
     int (*MakeTemporary)(char* pathTemplate);
+    int (*ChangeMode)(int fd, mode_t mode);
+    int (*ChangeOwner)(int fd, uid_t owner, gid_t group);
+    int (*Truncate)(int fd, off_t length);
 };
 
 const FileCalls& SystemFileCalls();

@@ -9,10 +9,13 @@
 // A map file: the 609 grid bytes, then the enemy number as 4 bytes, little-endian.
 inline constexpr int MapFileBytes = GridBytes + 4;
 
-// Reads the first 613 bytes of the file at `path`. Throws MapFileError; on failure `grid` and
+// Reads the first 613 bytes of the plain file at `path`; a folder, pipe, device or socket is
+// refused before a byte is read, and nothing blocks. Throws MapFileError; on failure `grid` and
 // `enemyNumber` are left as they were.
 void ReadMapFile(const std::string& path, MazeGrid& grid, std::int32_t& enemyNumber);
 
-// Replaces the file at `path` with a 613-byte map file. The new content is written beside it
-// and renamed over it, so a failure leaves the old file as it was. Throws MapFileError.
+// Replaces the file at `path` with a 613-byte map file. A symbolic link is followed and its
+// final target written, so the link stays; a target that is not a plain file is refused. The
+// new content is written beside the target with its mode and owner, synced and renamed over
+// it, so a failure leaves the old file as it was. Throws MapFileError.
 void WriteMapFile(const std::string& path, const MazeGrid& grid, std::int32_t enemyNumber);

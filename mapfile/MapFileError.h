@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-// Error numbers a map file operation reports; any other number is the system's errno.
+// The failures the map file table names, with their numbers.
 inline constexpr int ErrorFileNotFound = 2;
 inline constexpr int ErrorPathNotFound = 3;
 inline constexpr int ErrorTooManyOpenFiles = 4;
@@ -11,14 +11,33 @@ inline constexpr int ErrorAccessDenied = 5;
 inline constexpr int ErrorReadBeyondEnd = 100;
 inline constexpr int ErrorDiskFull = 101;
 
+// What a path names when it is not a plain file.
+enum class FileType { Folder, NamedPipe, CharacterDevice, BlockDevice, Socket, Other };
+
+// A map file that could not be read or written. Three kinds, so that a message never confuses
+// them: a failure the table names (its number), any other system error (its errno, which may
+// equal a table number: EIO is 5), and a path that is not a plain file.
 class MapFileError : public std::runtime_error {
   public:
-    MapFileError(int number, const std::string& fileName);
+    enum class Kind { Listed, System, NotAFile };
 
+    // A failure the table names.
+    MapFileError(int number, const std::string& fileName);
+    static MapFileError System(int error, const std::string& fileName);
+    // A folder is the table's access denied (5); any other type has no number.
+    static MapFileError NotAFile(FileType type, const std::string& fileName);
+
+    Kind GetKind() const { return kind_; }
+    // The table's number, or the errno of a system error.
     int Number() const { return number_; }
+    FileType Type() const { return type_; }
     const std::string& FileName() const { return fileName_; }
 
   private:
+    MapFileError(Kind kind, int number, FileType type, const std::string& fileName);
+
+    Kind kind_;
     int number_;
+    FileType type_;
     std::string fileName_;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the full suite (unit, widget, end-to-end) in a
 # normal build, then the unit and widget tests again under AddressSanitizer and UBSan, then
-# the map-playing fuzzer for a bounded time (MAZE_FUZZ_SECONDS, 60 by default).
+# each fuzzer for a bounded time (MAZE_FUZZ_SECONDS each, 45 by default).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -40,18 +40,31 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 fuzz_dir="$root/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DMAZE_FUZZ=ON -DBUILD_TESTING=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null
-cmake --build "$fuzz_dir" -j "$jobs" --target fuzz_play fuzz_corpus
-rm -rf "$fuzz_dir/seeds" && mkdir -p "$fuzz_dir/seeds" "$fuzz_dir/corpus"
-"$fuzz_dir/fuzz/fuzz_corpus" "$fuzz_dir/seeds" "$root/maps"
-if (cd "$fuzz_dir" && fuzz/fuzz_play -max_total_time="${MAZE_FUZZ_SECONDS:-60}" -timeout=10 \
-    -print_final_stats=1 corpus seeds 2>fuzz.log); then
-    echo "fuzz: $(grep -o 'number_of_executed_units: *[0-9]*' "$fuzz_dir/fuzz.log"), no findings"
-    passed=$((passed + 1))
-else
-    tail -40 "$fuzz_dir/fuzz.log"
-    echo "fuzz: FAILED"
-    failed=$((failed + 1))
-    status=1
-fi
+cmake --build "$fuzz_dir" -j "$jobs" --target fuzz_mapread fuzz_play fuzz_editor fuzz_corpus
+rm -rf "$fuzz_dir/seeds" && mkdir -p "$fuzz_dir/seeds/map" "$fuzz_dir/seeds/editor"
+"$fuzz_dir/fuzz/fuzz_corpus" "$fuzz_dir/seeds/map" "$root/maps" "$fuzz_dir/seeds/editor"
+# fuzz TARGET SEEDS: runs one fuzzer for MAZE_FUZZ_SECONDS (45 by default), growing its corpus.
+fuzz() {
+    local target=$1 seeds=$2 log="$fuzz_dir/$1.log"
+    mkdir -p "$fuzz_dir/corpus/$target"
+    if (cd "$fuzz_dir" && QT_QPA_PLATFORM=offscreen "fuzz/$target" \
+        -max_total_time="${MAZE_FUZZ_SECONDS:-45}" -timeout=10 -rss_limit_mb=4096 \
+        -print_final_stats=1 "corpus/$target" "$seeds" 2>"$log"); then
+        local runs seconds coverage
+        runs=$(grep -o 'number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
+        seconds=$(grep -o 'total_time_in_seconds: *[0-9]*' "$log" | grep -o '[0-9]*$')
+        coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1)
+        echo "fuzz $target: $runs inputs in ${seconds}s ($((runs / (seconds > 0 ? seconds : 1))) a second), $coverage, no findings"
+        passed=$((passed + 1))
+    else
+        tail -40 "$log"
+        echo "fuzz $target: FAILED"
+        failed=$((failed + 1))
+        status=1
+    fi
+}
+fuzz fuzz_mapread "$fuzz_dir/seeds/map"
+fuzz fuzz_play "$fuzz_dir/seeds/map"
+fuzz fuzz_editor "$fuzz_dir/seeds/editor"
 echo "summary: $passed passed, $failed failed"
 exit $status

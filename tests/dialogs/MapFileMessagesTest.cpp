@@ -28,15 +28,36 @@ TEST(MapFileMessages, ErrorTextsNameTheActionTheFileAndTheReason) {
          "Cannot read the map file\n/x/a.wad\n\nPath not found (I/O error 3)."},
         {MapFileAction::Read, "/x/a.wad", ErrorTooManyOpenFiles,
          "Cannot read the map file\n/x/a.wad\n\nToo many open files (I/O error 4)."},
-        {MapFileAction::Read, "/x/a.wad", ELOOP,
-         QStringLiteral("Cannot read the map file\n/x/a.wad\n\nI/O error: %1 (I/O error %2).")
-             .arg(QString::fromLocal8Bit(std::strerror(ELOOP)))
-             .arg(ELOOP)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MapFileErrorMessage(c.action, c.fileName,
                                       MapFileError(c.number, c.fileName.toStdString())),
                   c.text);
+}
+
+TEST(MapFileMessages, SystemErrorsAndSpecialFilesAreNamedForWhatTheyAre) {
+    const struct {
+        MapFileError error;
+        QString reason;
+    } cases[] = {
+        // EIO is 5, like the table's access denied: the message must not say so.
+        {MapFileError::System(EIO, "/x/a.wad"),
+         QString::fromLocal8Bit(std::strerror(EIO)) + " (system error 5)."},
+        {MapFileError::System(ELOOP, "/x/a.wad"),
+         QString::fromLocal8Bit(std::strerror(ELOOP)) +
+             QStringLiteral(" (system error %1).").arg(ELOOP)},
+        {MapFileError::NotAFile(FileType::NamedPipe, "/x/a.wad"),
+         "It is a named pipe, not a map file."},
+        {MapFileError::NotAFile(FileType::CharacterDevice, "/x/a.wad"),
+         "It is a character device, not a map file."},
+        {MapFileError::NotAFile(FileType::Socket, "/x/a.wad"), "It is a socket, not a map file."},
+        {MapFileError::NotAFile(FileType::Folder, "/x/a.wad"),
+         "File access denied: it is a folder, not a map file (I/O error 5)."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MapFileErrorMessage(MapFileAction::Save, "/x/a.wad", c.error),
+                  "Cannot save the map file\n/x/a.wad\n\n" + c.reason);
+    EXPECT_EQ(MapFileError::NotAFile(FileType::Folder, "f").Number(), ErrorAccessDenied);
 }
 
 TEST(MapFileMessages, RefusalsSayWhy) {

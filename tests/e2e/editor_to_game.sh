@@ -15,6 +15,8 @@ for cell in "${walls[@]}"; do
     click $((cx * 8 + 12)) $((cy * 8 + 12))
 done
 click 4 4  # on the frame: nothing
+# Saved through a symbolic link that names a file not yet made: the link stays a link.
+ln -s target.wad "$work/maps/edited.wad"
 click 300 51
 box=$(wait_for_window 'Save As') || fail "no Save dialog"
 xdotool windowfocus --sync "$box"
@@ -24,8 +26,9 @@ sleep 0.5
 no_window 'Save As' || fail "the Save dialog stayed open"
 
 file="$work/maps/edited.wad"
-[ -f "$file" ] || fail "nothing saved"
-[ "$(stat -c %s "$file")" = 613 ] || fail "the map file is not 613 bytes"
+[ -L "$file" ] || fail "the save replaced the symbolic link"
+[ -f "$work/maps/target.wad" ] || fail "nothing saved at the link's target"
+[ "$(stat -L -c %s "$file")" = 613 ] || fail "the map file is not 613 bytes"
 byte() { od -An -tu1 -j "$1" -N1 "$file" | tr -d ' '; }
 for cell in "${walls[@]}"; do
     read -r cx cy <<<"$cell"

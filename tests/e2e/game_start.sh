@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# START and LOAD_FILE as a user meets them: the error box, a refused map, a good map.
+# START and LOAD_FILE as a user meets them: the error box, a refused map, a named pipe, a good
+# map after them.
 source "$(dirname "$0")/lib.sh"
 game=$1
 start_x
@@ -23,6 +24,17 @@ box=$(wait_for_window 'Quorvel ！') || fail "no message for a refused map"
 close_box "$box"
 shot
 [ "$(pixel 400 $((top + 200)))" = 0000FF ] || fail "a refused map showed the lives bar"
+
+# START with map02.wad a named pipe: refused at once with its reason, never waiting for a writer.
+rm "$work/play/map02.wad"
+mkfifo "$work/play/map02.wad"
+open_menu 1
+keys Down Down Return
+box=$(wait_for_window 'Quorvel ！') || fail "no message for a named pipe"
+close_box "$box"
+no_window 'Quorvel ！' || fail "the box for the pipe did not close"
+program_running || fail "the game ended after the pipe"
+rm "$work/play/map02.wad"
 
 # START with a good map: the lives bar shows and the map area is covered with wall tiles.
 write_map "$work/play/map02.wad" 3 \

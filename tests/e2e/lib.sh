@@ -39,15 +39,25 @@ start_x() {
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 }
 
-# start_program BINARY FOLDER TITLE: starts it in FOLDER and waits for its window.
+# start_program BINARY FOLDER TITLE [ARG...]: starts it in FOLDER and waits for its window.
+# On a loaded machine a fresh server now and then refuses the program's first connection, so
+# a start that could not reach the display is tried again on a new server.
 start_program() {
-    local binary
+    local binary attempt
     binary=$(realpath "$1")
-    (cd "$2" && exec "$binary") >"$work/program.log" 2>&1 &
-    program_pid=$!
-    pids+=($program_pid)
-    window=
-    window=$(wait_for_window "$3") || { cat "$work/program.log" >&2; fail "no window \"$3\""; }
+    for attempt in 1 2 3; do
+        (cd "$2" && exec "$binary" "${@:4}") >"$work/program.log" 2>&1 &
+        program_pid=$!
+        pids+=($program_pid)
+        window=
+        window=$(wait_for_window "$3") && break
+        cat "$work/program.log" >&2
+        grep -q 'could not connect to display' "$work/program.log" && [ "$attempt" != 3 ] ||
+            fail "no window \"$3\""
+        kill "${pids[@]}" 2>/dev/null || true
+        pids=()
+        start_x
+    done
     xdotool windowfocus --sync "$window"
     numlock_on
     read -r window_x window_y < <(xdotool getwindowgeometry --shell "$window" |

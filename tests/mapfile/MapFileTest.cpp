@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <sys/sysmacros.h>
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 
 #include "mapfile/FileCalls.h"
@@ -176,7 +179,7 @@ TEST_F(FailingCalls, SystemErrorsMapToTheirNumbers) {
         int systemError;
         int number;
     };
-    for (const Case c : {Case{ENOSPC, 101}, Case{EIO, EIO}}) {
+    for (const Case c : {Case{ENOSPC, 101}, Case{EIO, EIO}, Case{EDQUOT, 101}}) {
         static int error;
         error = c.systemError;
         FileCalls calls = SystemFileCalls();
@@ -188,6 +191,24 @@ TEST_F(FailingCalls, SystemErrorsMapToTheirNumbers) {
         EXPECT_EQ(ErrorNumberOf([&] { WriteMapFile(folder.File("map.wad"), MazeGrid{}, 1); }),
                   c.number);
         ExpectOldFileIntact();
+    }
+}
+
+TEST_F(FailingCalls, AHardwareErrorIsTheSystemsNotAccessDenied) {
+    FileCalls calls = SystemFileCalls();
+    calls.Read = [](int, void*, size_t) -> ssize_t {
+        errno = EIO;
+        return -1;
+    };
+    ScopedFileCalls scoped(calls);
+    MazeGrid grid;
+    std::int32_t enemyNumber = 0;
+    try {
+        ReadMapFile(folder.File("map.wad"), grid, enemyNumber);
+        FAIL() << "read";
+    } catch (const MapFileError& error) {
+        EXPECT_EQ(error.GetKind(), MapFileError::Kind::System);
+        EXPECT_EQ(error.Number(), EIO);
     }
 }
 
@@ -248,4 +269,168 @@ TEST(MapFile, ReadOnlyMapLoadsAndSavedFileKeepsItsMode) {
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+// A folder that forbids new files, holding a file that may be written: the save writes the
+// file in place, since no temporary file can be made beside it.
+TEST_F(FailingCalls, WritableFileInAClosedFolderIsWrittenInPlace) {
+    FileCalls calls = SystemFileCalls();
+    calls.MakeTemporary = [](char*) {
+        errno = EACCES;
+        return -1;
+    };
+    ScopedFileCalls scoped(calls);
+    MazeGrid grid = PatternGrid();
+    WriteAllBytes(folder.File("map.wad"), std::vector<std::uint8_t>(700, 1));  // longer than a map
+    WriteMapFile(folder.File("map.wad"), grid, 9);
+    MazeGrid read;
+    std::int32_t enemyNumber = 0;
+    ReadMapFile(folder.File("map.wad"), read, enemyNumber);
+    EXPECT_EQ(read, grid);
+    EXPECT_EQ(enemyNumber, 9);
+    EXPECT_EQ(ReadAllBytes(folder.File("map.wad")).size(), 613u);
+    // A new file cannot be made there at all.
+    EXPECT_EQ(ErrorNumberOf([&] { WriteMapFile(folder.File("new.wad"), grid, 1); }), 5);
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"map.wad"});
+}
+
+namespace {
+
+// What a save or a load through each kind of path does, on real files.
+class SpecialPaths : public ::testing::Test {
+  protected:
+    SpecialPaths() {
+        WriteMapFile(folder.File("map.wad"), PatternGrid(), 4);
+        before = ReadAllBytes(folder.File("map.wad"));
+    }
+
+    static bool IsLink(const std::string& path) {
+        struct stat info {};
+        return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+    }
+
+    // Every entry of the folder, so that a left-over temporary file shows.
+    std::vector<std::string> Entries() const {
+        auto names = FolderEntries(folder.Path());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempFolder folder;
+    std::vector<std::uint8_t> before;
+};
+
+struct Outcome {
+    bool failed;
+    MapFileError::Kind kind;
+    int number;
+    FileType type;
+};
+
+Outcome Try(auto&& operation) {
+    try {
+        operation();
+    } catch (const MapFileError& error) {
+        return {true, error.GetKind(), error.Number(), error.Type()};
+    }
+    return {false, MapFileError::Kind::Listed, 0, FileType::Other};
+}
+
+}  // namespace
+
+TEST_F(SpecialPaths, PipesFoldersAndDevicesAreRefusedUnchangedAndNeverBlock) {
+    ASSERT_EQ(::mkfifo(folder.File("pipe.wad").c_str(), 0644), 0);
+    std::filesystem::create_directory(folder.File("folder.wad"));
+    const bool device =
+        ::mknod(folder.File("null.wad").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (!device) std::printf("no device node: mknod needs root here; that case is skipped\n");
+    struct Case {
+        const char* name;
+        FileType type;
+    };
+    std::vector<Case> cases = {{"pipe.wad", FileType::NamedPipe}, {"folder.wad", FileType::Folder}};
+    if (device) cases.push_back({"null.wad", FileType::CharacterDevice});
+    for (const Case& c : cases) {
+        const std::string path = folder.File(c.name);
+        MazeGrid grid = PatternGrid();
+        std::int32_t enemyNumber = 3;
+        // A read that blocked would hang the test here.
+        const Outcome read = Try([&] { ReadMapFile(path, grid, enemyNumber); });
+        EXPECT_TRUE(read.failed && read.kind == MapFileError::Kind::NotAFile) << c.name;
+        EXPECT_EQ(read.type, c.type) << c.name;
+        EXPECT_EQ(grid, PatternGrid());
+        EXPECT_EQ(enemyNumber, 3);
+
+        const Outcome written = Try([&] { WriteMapFile(path, MazeGrid{}, 1); });
+        EXPECT_TRUE(written.failed && written.kind == MapFileError::Kind::NotAFile) << c.name;
+        EXPECT_EQ(written.type, c.type) << c.name;
+        struct stat info {};
+        ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & S_IFMT, c.type == FileType::Folder      ? S_IFDIR
+                                         : c.type == FileType::NamedPipe ? S_IFIFO
+                                                                         : S_IFCHR)
+            << c.name << " was replaced";
+    }
+    EXPECT_EQ(Entries().size(), cases.size() + 1) << "a temporary file was left";
+}
+
+TEST_F(SpecialPaths, SavingThroughLinksWritesTheTargetAndKeepsTheLinks) {
+    // link.wad -> chain.wad -> map.wad, one of them relative to a folder of its own.
+    std::filesystem::create_directory(folder.File("sub"));
+    std::filesystem::create_symlink("../map.wad", folder.File("sub/chain.wad"));
+    std::filesystem::create_symlink("sub/chain.wad", folder.File("link.wad"));
+    std::filesystem::create_symlink("missing.wad", folder.File("dangling.wad"));
+    std::filesystem::create_symlink("loop-b.wad", folder.File("loop-a.wad"));
+    std::filesystem::create_symlink("loop-a.wad", folder.File("loop-b.wad"));
+
+    WriteMapFile(folder.File("link.wad"), MazeGrid{}, 8);
+    EXPECT_TRUE(IsLink(folder.File("link.wad")));
+    EXPECT_TRUE(IsLink(folder.File("sub/chain.wad")));
+    MazeGrid read;
+    std::int32_t enemyNumber = 0;
+    ReadMapFile(folder.File("map.wad"), read, enemyNumber);
+    EXPECT_EQ(read, MazeGrid{});
+    EXPECT_EQ(enemyNumber, 8);
+
+    // A dangling link saves the file it names.
+    WriteMapFile(folder.File("dangling.wad"), PatternGrid(), 2);
+    EXPECT_TRUE(IsLink(folder.File("dangling.wad")));
+    EXPECT_EQ(ReadAllBytes(folder.File("missing.wad")).size(), 613u);
+
+    // A loop is an error, and nothing is written.
+    const Outcome loop = Try([&] { WriteMapFile(folder.File("loop-a.wad"), MazeGrid{}, 1); });
+    EXPECT_TRUE(loop.failed);
+    EXPECT_EQ(loop.kind, MapFileError::Kind::System);
+    EXPECT_EQ(loop.number, ELOOP);
+    EXPECT_TRUE(IsLink(folder.File("loop-a.wad")) && IsLink(folder.File("loop-b.wad")));
+    const Outcome readLoop =
+        Try([&] { ReadMapFile(folder.File("loop-a.wad"), read, enemyNumber); });
+    EXPECT_EQ(readLoop.number, ELOOP);
+
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"dangling.wad", "link.wad", "loop-a.wad",
+                                                   "loop-b.wad", "map.wad", "missing.wad", "sub"}));
+}
+
+TEST_F(SpecialPaths, ReadOnlyFileIsRefusedForSavingAndKept) {
+    ::chmod(folder.File("map.wad").c_str(), 0444);
+    if (::access(folder.File("map.wad").c_str(), W_OK) == 0)
+        GTEST_SKIP() << "root may write a read-only file; the seam test covers access denied";
+    const Outcome written = Try([&] { WriteMapFile(folder.File("map.wad"), MazeGrid{}, 1); });
+    EXPECT_EQ(written.number, ErrorAccessDenied);
+    EXPECT_EQ(ReadAllBytes(folder.File("map.wad")), before);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"map.wad"});
+}
+
+TEST_F(SpecialPaths, SavingAnotherUsersFileKeepsItsOwnerAndMode) {
+    const uid_t other = 65534;  // nobody
+    if (::chown(folder.File("map.wad").c_str(), other, other) != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    ::chmod(folder.File("map.wad").c_str(), 0604);
+    WriteMapFile(folder.File("map.wad"), MazeGrid{}, 1);
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.File("map.wad").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, other);
+    EXPECT_EQ(info.st_gid, other);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+    EXPECT_EQ(ReadAllBytes(folder.File("map.wad")).size(), 613u);
 }

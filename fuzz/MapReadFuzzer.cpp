@@ -1,0 +1,72 @@
+// Takes arbitrary bytes as a map file: reads it, asks whether it can be played, and where it
+// can, places the player and the enemies. A crash, an out-of-bounds index, a read that differs
+// from the bytes, or a placement that never ends (a time-out) is a finding. No Qt: fast.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "game/core/StartGame.h"
+#include "mapfile/MapFile.h"
+#include "testing/MemoryFile.h"
+
+namespace {
+
+// The rules' output, dropped: this target looks at the rules alone.
+class SilentView : public GameView {
+  public:
+    void ShowMapCell(int, int, std::uint8_t) override {}
+    void ShowMapMarker(int, int, int) override {}
+    void ShowWholeMap(const MazeGrid&) override {}
+    void CoverMap() override {}
+    void ShowMapHidden(bool) override {}
+    void ShowView(const ViewCells&, int) override {}
+    void ShowLayout(const ViewLayout&) override {}
+    void ShowCounts(int, int) override {}
+    void ShowMessage(GameMessage) override {}
+    void ShowTimers(bool, bool) override {}
+    void ShowEnemyPeriod(int) override {}
+    void ShowLives(int, bool) override {}
+};
+
+void Check(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "broken invariant: %s\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const MemoryFile file(data, size);
+    MazeGrid grid;
+    std::int32_t enemyNumber = 0;
+    try {
+        ReadMapFile(file.Path(), grid, enemyNumber);
+    } catch (const MapFileError& error) {
+        Check(size < MapFileBytes, "a file of 613 bytes or more reads");
+        Check(error.Number() == ErrorReadBeyondEnd, "a short file fails as a short file");
+        return 0;
+    }
+    Check(size >= MapFileBytes, "a short file fails");
+    Check(std::memcmp(grid.bytes.data(), data, GridBytes) == 0, "the grid is the file's bytes");
+
+    GameState state;
+    PrepareGame(state, static_cast<std::uint32_t>(size * 2654435761u));
+    SilentView view;
+    try {
+        StartGame(state, view, file.Path());
+    } catch (const MapRefusedError&) {
+        Check(WhyMapCannotBePlayed(grid, enemyNumber).has_value(), "refused with a reason");
+        return 0;
+    }
+    Check(!WhyMapCannotBePlayed(grid, enemyNumber), "played only when playable");
+    Check(IsOpen(state.MapCells.At(state.Player.X, state.Player.Y)), "the player on floor");
+    for (int i = 0; i <= state.EnemyNumber; ++i) {
+        const Enemy& enemy = state.Enemies[i];
+        Check(IsOpen(state.MapCells.At(enemy.X, enemy.Y)), "an enemy on floor");
+        Check(FarEnoughForAnEnemy(enemy.X, enemy.Y, state.Player.X, state.Player.Y),
+              "an enemy away from the player");
+    }
+    return 0;
+}
