@@ -17,6 +17,7 @@
 #include "editor/window/GridPicture.h"
 #include "editor/window/GridView.h"
 #include "mapfile/MapFile.h"
+#include "mapfile/MapPlayability.h"
 #include "testing/FakeDialogs.h"
 #include "testing/MemoryFile.h"
 
@@ -97,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 3: {  // a count typed as text, number or not
                 const char texts[][5] = {"-", "99", "+3", "12", "x", "", "30", "-7"};
-                window.enemyCountBox->lineEdit()->setText(texts[next() % 8]);
+                window.enemyCountBox->findChild<QLineEdit*>()->setText(texts[next() % 8]);
                 const int count = window.enemyCountBox->TypedCount();
                 Check(count >= 0 && count <= MaxEnemyNumber, "the count within 0..30");
                 break;
