@@ -53,3 +53,24 @@ std::optional<QString> QtModalDialogs::OpenFile(const QString& filter, const QSt
 std::optional<QString> QtModalDialogs::SaveFile(const QString& filter, const QString& fileName) {
     return RunFileDialog(parent_, QFileDialog::AcceptSave, filter, fileName);
 }
+
+bool QtModalDialogs::AskYesNo(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+ModalDialogs::UnsavedAnswer QtModalDialogs::AskAboutUnsavedWork(const QString& title,
+                                                                const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return UnsavedAnswer::Save;
+        case QMessageBox::Discard:
+            return UnsavedAnswer::Discard;
+        default:
+            return UnsavedAnswer::Cancel;
+    }
+}

@@ -16,6 +16,11 @@ class ModalDialogs {
     virtual std::optional<QString> OpenFile(const QString& filter, const QString& fileName) = 0;
     // Asks before replacing an existing file.
     virtual std::optional<QString> SaveFile(const QString& filter, const QString& fileName) = 0;
+    // A question answered Yes (true) or No.
+    virtual bool AskYesNo(const QString& title, const QString& text) = 0;
+    // What to do with unsaved work before it would be lost.
+    enum class UnsavedAnswer { Save, Discard, Cancel };
+    virtual UnsavedAnswer AskAboutUnsavedWork(const QString& title, const QString& text) = 0;
 };
 
 // The real ones: QMessageBox and Qt's own file dialog, the same on every platform.
@@ -26,6 +31,8 @@ class QtModalDialogs : public ModalDialogs {
     void Error(const QString& title, const QString& text) override;
     std::optional<QString> OpenFile(const QString& filter, const QString& fileName) override;
     std::optional<QString> SaveFile(const QString& filter, const QString& fileName) override;
+    bool AskYesNo(const QString& title, const QString& text) override;
+    UnsavedAnswer AskAboutUnsavedWork(const QString& title, const QString& text) override;
 
   private:
     QWidget* parent_;

@@ -1,5 +1,7 @@
 #include "mapfile/MapPlayability.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -31,4 +33,33 @@ std::optional<MapRefusal> WhyMapCannotBePlayed(const MazeGrid& cells, std::int32
     }
     if (!startCell) return MapRefusal{MapRefusal::Kind::NoStartCell, enemyNumber};
     return std::nullopt;
+}
+
+int UnreachableFloorCells(const MazeGrid& cells) {
+    std::array<bool, GridBytes> seen{};
+    std::array<int, GridBytes> pending{};
+    int floorTotal = 0, largestPart = 0;
+    for (int start = 0; start < GridBytes; ++start) {
+        if (seen[start] || !IsOpen(cells.bytes[start])) continue;
+        // One open part, flooded from `start`; its floor cells counted.
+        int floorInPart = 0, count = 0;
+        pending[count++] = start;
+        seen[start] = true;
+        while (count > 0) {
+            const int cell = pending[--count];
+            const int x = cell / GridRows, y = cell % GridRows;
+            floorInPart += cells.bytes[cell] == CellFloor;
+            const int neighbours[4][2] = {{x, y - 1}, {x + 1, y}, {x, y + 1}, {x - 1, y}};
+            for (const auto& [nx, ny] : neighbours) {
+                if (!IsOnGrid(nx, ny)) continue;
+                const int next = CellIndex(nx, ny);
+                if (seen[next] || !IsOpen(cells.bytes[next])) continue;
+                seen[next] = true;
+                pending[count++] = next;
+            }
+        }
+        floorTotal += floorInPart;
+        largestPart = std::max(largestPart, floorInPart);
+    }
+    return floorTotal - largestPart;
 }

@@ -29,3 +29,8 @@ bool FarEnoughForAnEnemy(int x, int y, int playerX, int playerY);
 
 // Nothing when the game can play the map.
 std::optional<MapRefusal> WhyMapCannotBePlayed(const MazeGrid& cells, std::int32_t enemyNumber);
+
+// How many floor cells still to visit (value 6) lie outside the open part that holds the most
+// of them, moving between open cells across their sides. Above 0, no game on the map can be
+// finished: wherever the player starts, some floor stays out of reach.
+int UnreachableFloorCells(const MazeGrid& cells);

@@ -2,10 +2,12 @@
 
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "dialogs/ModalDialogs.h"
 
-// Scripted dialogs: file choices come from a queue, boxes are recorded with their title.
+// Scripted dialogs: file choices and answers come from queues, boxes and questions are
+// recorded with their title.
 class FakeDialogs : public ModalDialogs {
   public:
     struct Box {
@@ -30,11 +32,30 @@ class FakeDialogs : public ModalDialogs {
         return Next({true, filter, fileName});
     }
 
+    bool AskYesNo(const QString& title, const QString& text) override {
+        questions.push_back({false, title, text});
+        return yesNoAnswers.empty() ? false : TakeFirst(yesNoAnswers);
+    }
+    UnsavedAnswer AskAboutUnsavedWork(const QString& title, const QString& text) override {
+        questions.push_back({false, title, text});
+        return unsavedAnswers.empty() ? UnsavedAnswer::Cancel : TakeFirst(unsavedAnswers);
+    }
+
     std::vector<Box> boxes;
+    std::vector<Box> questions;
     std::vector<FileRequest> requests;
-    QStringList answers;  // file names in turn; an empty one, or none left, cancels
+    QStringList answers;             // file names in turn; an empty one, or none left, cancels
+    std::vector<bool> yesNoAnswers;  // in turn; none left answers No
+    std::vector<UnsavedAnswer> unsavedAnswers;  // in turn; none left answers Cancel
 
   private:
+    template <typename T>
+    static T TakeFirst(std::vector<T>& queue) {
+        const T first = queue.front();
+        queue.erase(queue.begin());
+        return first;
+    }
+
     std::optional<QString> Next(const FileRequest& request) {
         requests.push_back(request);
         const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();

@@ -1,7 +1,11 @@
 #include "editor/window/EditorWindow.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -10,7 +14,9 @@
 #include "editor/window/EnemyCountBox.h"
 #include "editor/window/GridPicture.h"
 #include "editor/window/GridView.h"
+#include "editor/window/MazeEditCommand.h"
 #include "mapfile/MapFile.h"
+#include "mapfile/MapPlayability.h"
 
 namespace {
 
@@ -24,6 +30,11 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int top) {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(264, top, 72, 28);
     return button;
+}
+
+bool IsUndoOrRedo(const QKeyEvent& event) {
+    return event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo) ||
+           QKeySequence(event.keyCombination()) == QKeySequence(Qt::CTRL | Qt::Key_Y);
 }
 
 }  // namespace
@@ -56,9 +67,31 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     connect(clearButton, &QPushButton::clicked, this, &EditorWindow::ClearMaze);
     connect(saveButton, &QPushButton::clicked, this, &EditorWindow::SaveMaze);
     connect(loadButton, &QPushButton::clicked, this, &EditorWindow::LoadMaze);
+    saveButton->setShortcut(QKeySequence::Save);
+    loadButton->setShortcut(QKeySequence::Open);
     gridView->OnMouseDown = [this](Qt::MouseButton, int x, int y) { ToggleCellAt(x, y); };
+    connect(enemyCountBox, &QSpinBox::valueChanged, this, &EditorWindow::CountChanged);
     connect(&repaintTimer, &QTimer::timeout, this, &EditorWindow::RepaintIfPending);
     repaintTimer.setInterval(RepaintPeriod);
+
+    // Undo and redo wherever the focus is: the count box's own undo gives way to them.
+    QAction* undo = history_.createUndoAction(this);
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction* redo = history_.createRedoAction(this);
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    redo->setShortcuts(redoKeys);
+    addAction(undo);
+    addAction(redo);
+    // The one window: closing it is quitting, and both ask first about unsaved work.
+    auto* closeWindow = new QAction(this);
+    closeWindow->setShortcuts(
+        {QKeySequence(QKeySequence::Close), QKeySequence(QKeySequence::Quit)});
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+    addAction(closeWindow);
+    enemyCountBox->installEventFilter(this);
+    if (auto* edit = enemyCountBox->findChild<QLineEdit*>()) edit->installEventFilter(this);
 
     resize(ClientWidth, ClientHeight);
     // Without a window manager (as under Xvfb) the window would sit in a corner.
@@ -67,13 +100,60 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
 
     gridView->setGeometry(0, 0, EditorPictureWidth, EditorPictureHeight);
     gridView->SetPictureSize(QSize(EditorPictureWidth, EditorPictureHeight));
-    state_.RedrawPending = true;
     lastFilter_ = QString::fromUtf8(EditorMapFilter);
-    ClearMaze();
+    // The start state is no step of the history: there is nothing before it.
+    Snapshot cleared{{}, ClearedEnemyCount};
+    ::ClearMaze(cleared.maze);
+    Apply(cleared);
     repaintTimer.start();
 }
 
 EditorWindow::~EditorWindow() = default;
+
+EditorWindow::Snapshot EditorWindow::Current() const {
+    return {state_.Maze, recordedCount_};
+}
+
+void EditorWindow::Apply(const Snapshot& snapshot) {
+    // One changed cell is painted at once; anything else is redrawn whole at the next tick.
+    int changed = 0;
+    GridCell cell{0, 0};
+    for (int x = 0; x < GridColumns; ++x)
+        for (int y = 0; y < GridRows; ++y)
+            if (state_.Maze.At(x, y) != snapshot.maze.At(x, y)) ++changed, cell = {x, y};
+    state_.Maze = snapshot.maze;
+    if (changed == 1)
+        gridView->update(DrawGridCell(state_.Maze, cell, gridView->Picture()));
+    else
+        state_.RedrawPending = true;
+
+    // A count being typed stays as it is unless this step changes the count.
+    if (snapshot.count != recordedCount_ || enemyCountBox->value() != snapshot.count)
+        ShowCountQuietly(snapshot.count);
+    recordedCount_ = snapshot.count;
+}
+
+void EditorWindow::ShowCountQuietly(int count) {
+    applying_ = true;
+    enemyCountBox->ShowCount(count);
+    applying_ = false;
+}
+
+void EditorWindow::Record(const Snapshot& after, const QString& text) {
+    const Snapshot before = Current();
+    if (after == before) {
+        Apply(after);
+        return;
+    }
+    history_.push(new MazeEditCommand(*this, before, after, text));
+}
+
+void EditorWindow::CountChanged(int count) {
+    if (applying_ || count == recordedCount_) return;
+    const Snapshot before = Current();
+    recordedCount_ = count;
+    history_.push(new MazeEditCommand(*this, before, {state_.Maze, count}, tr("敵の数")));
+}
 
 void EditorWindow::RepaintIfPending() {
     if (!state_.RedrawPending) return;
@@ -83,8 +163,10 @@ void EditorWindow::RepaintIfPending() {
 }
 
 void EditorWindow::ClearMaze() {
-    ::ClearMaze(state_.Maze);
-    enemyCountBox->ShowCount(ClearedEnemyCount);
+    Snapshot cleared{{}, ClearedEnemyCount};
+    ::ClearMaze(cleared.maze);
+    Record(cleared, tr("迷路クリア"));
+    ShowCountQuietly(ClearedEnemyCount);
     state_.RedrawPending = true;
 }
 
@@ -92,22 +174,60 @@ void EditorWindow::ClearMaze() {
 void EditorWindow::ToggleCellAt(int x, int y) {
     const auto cell = InteriorCellAt(x, y);
     if (!cell) return;
-    ToggleCell(state_.Maze, *cell);
-    gridView->update(DrawGridCell(state_.Maze, *cell, gridView->Picture()));
+    Snapshot after = Current();
+    ToggleCell(after.maze, *cell);
+    Record(after, tr("マスの切り替え"));
 }
 
-void EditorWindow::SaveMaze() {
-    SetBorderWalls(state_.Maze);
+bool EditorWindow::SaveMaze() {
+    Snapshot walled = Current();
+    SetBorderWalls(walled.maze);
+    Record(walled, tr("外周を壁に"));
     state_.RedrawPending = true;
     const int enemyNumber = enemyCountBox->TypedCount();
     const auto fileName = dialogs_->SaveFile(lastFilter_, lastFileName_);
-    if (!fileName) return;
+    if (!fileName) return false;
     lastFileName_ = *fileName;
+    if (!WarnBeforeSaving(enemyNumber)) return false;
     try {
         WriteMapFile(fileName->toStdString(), state_.Maze, enemyNumber);
     } catch (const MapFileError& error) {
         dialogs_->Error(EditorBoxTitle, MapFileErrorMessage(MapFileAction::Save, *fileName, error));
+        return false;
     }
+    history_.setClean();
+    return true;
+}
+
+// A maze the game would refuse, or one that no game can finish, is saved only when the user
+// says so. Returns whether to go on.
+bool EditorWindow::WarnBeforeSaving(int enemyNumber) {
+    QString reason;
+    if (const auto refusal = WhyMapCannotBePlayed(state_.Maze, enemyNumber))
+        reason = tr("この迷路はゲームで遊べません: %1").arg(MapRefusalReason(*refusal));
+    else if (const int unreachable = UnreachableFloorCells(state_.Maze))
+        reason =
+            tr("床のマス %1 個に、ほかの床から行けません。このままではゲームを終えられません。")
+                .arg(unreachable);
+    if (reason.isEmpty()) return true;
+    return dialogs_->AskYesNo(EditorBoxTitle, reason + u'\n' + tr("このまま保存しますか？"));
+}
+
+bool EditorWindow::ReadFile(const QString& fileName) {
+    MazeGrid maze;
+    std::int32_t enemyNumber = 0;
+    try {
+        ReadMapFile(fileName.toStdString(), maze, enemyNumber);
+    } catch (const MapFileError& error) {
+        dialogs_->Error(EditorBoxTitle, MapFileErrorMessage(MapFileAction::Read, fileName, error));
+        return false;
+    }
+    const int count = std::clamp(enemyNumber, 0, MaxEnemyNumber);
+    Record({maze, count}, tr("配列ロード"));
+    ShowCountQuietly(count);
+    state_.RedrawPending = true;
+    history_.setClean();
+    return true;
 }
 
 void EditorWindow::LoadMaze() {
@@ -115,13 +235,33 @@ void EditorWindow::LoadMaze() {
     if (!fileName) return;
     lastFileName_ = *fileName;
     openDialogFileName_ = *fileName;
-    std::int32_t enemyNumber = 0;
-    try {
-        ReadMapFile(fileName->toStdString(), state_.Maze, enemyNumber);
-    } catch (const MapFileError& error) {
-        dialogs_->Error(EditorBoxTitle, MapFileErrorMessage(MapFileAction::Read, *fileName, error));
-        return;
+    ReadFile(*fileName);
+}
+
+void EditorWindow::OpenAtStart(const QString& fileName) {
+    if (!ReadFile(fileName)) return;
+    lastFileName_ = openDialogFileName_ = fileName;
+    history_.clear();  // the opened maze is where the history starts
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+    if (history_.isClean()) return event->accept();
+    switch (dialogs_->AskAboutUnsavedWork(
+        EditorBoxTitle, tr("迷路は保存されていません。閉じる前に保存しますか？"))) {
+        case ModalDialogs::UnsavedAnswer::Save:
+            return SaveMaze() ? event->accept() : event->ignore();
+        case ModalDialogs::UnsavedAnswer::Discard:
+            return event->accept();
+        case ModalDialogs::UnsavedAnswer::Cancel:
+            return event->ignore();
     }
-    state_.RedrawPending = true;
-    enemyCountBox->ShowCount(enemyNumber);
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsUndoOrRedo(*static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTimer>
+#include <QUndoStack>
 #include <QWidget>
 #include <memory>
 
@@ -14,8 +15,10 @@ class EnemyCountBox;
 
 // The editor's boxes carry this title; the window's own caption is "Maze File".
 inline const QString EditorBoxTitle = QStringLiteral("zer  idiva  zorivez");
+inline const QString EditorVersion = QStringLiteral("1.0.0");
 
-// The map editor's window: the grid picture, Clear, Save and Load, and the enemy count.
+// The map editor's window: the grid picture, Clear, Save and Load, and the enemy count. Every
+// change to the maze or the count can be undone; unsaved work is never dropped silently.
 class EditorWindow : public QWidget {
     Q_OBJECT
   public:
@@ -28,6 +31,8 @@ class EditorWindow : public QWidget {
     // The file name the Save and Open dialogs offer next, and the filter they show.
     const QString& LastFileName() const { return lastFileName_; }
     const QString& LastFilter() const { return lastFilter_; }
+    // Clean while the maze and the count are what was last saved or loaded.
+    QUndoStack& History() { return history_; }
 
     GridView* gridView;
     QPushButton* clearButton;
@@ -40,13 +45,39 @@ class EditorWindow : public QWidget {
 
     void RepaintIfPending();
     void ClearMaze();
-    void SaveMaze();
+    // Returns whether the maze was written.
+    bool SaveMaze();
     void LoadMaze();
     void ToggleCellAt(int x, int y);
+    // The file named on the command line, read as Load reads; a failure shows its box.
+    void OpenAtStart(const QString& fileName);
+
+    // The maze and the count as one state of the history.
+    struct Snapshot {
+        MazeGrid maze;
+        int count;
+        bool operator==(const Snapshot&) const = default;
+    };
+    void Apply(const Snapshot& snapshot);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    Snapshot Current() const;
+    // Makes the change from the current state to `after` one step of the history.
+    void Record(const Snapshot& after, const QString& text);
+    void CountChanged(int count);
+    void ShowCountQuietly(int count);
+    bool ReadFile(const QString& fileName);
+    bool WarnBeforeSaving(int enemyNumber);
+
     EditorState state_;
     std::unique_ptr<ModalDialogs> dialogs_;
+    QUndoStack history_;
+    int recordedCount_ = 0;  // the count as the history knows it
+    bool applying_ = false;  // the window itself is setting the count box
     QString lastFilter_;
     QString lastFileName_;
     QString openDialogFileName_;  // what the user last confirmed in the Open dialog

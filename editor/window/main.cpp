@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFont>
+#include <QTimer>
 
 #include "editor/window/EditorWindow.h"
 
@@ -9,7 +11,24 @@ int main(int argc, char** argv) {
     QFont::insertSubstitution(QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(EditorBoxTitle);
+    QApplication::setApplicationVersion(EditorVersion);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QApplication::translate("main", "The map editor of the maze chase game."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QApplication::translate("main", "A map file to open."),
+                                 QStringLiteral("[FILE]"));
+    parser.process(app);
+
     EditorWindow window;
     window.show();
+    // Opened once the window shows, so that a failure's box stands over it.
+    if (!parser.positionalArguments().isEmpty()) {
+        const QString file = parser.positionalArguments().first();
+        QTimer::singleShot(0, &window, [&window, file] { window.OpenAtStart(file); });
+    }
     return app.exec();
 }

@@ -41,3 +41,32 @@ TEST(WhyMapCannotBePlayed, Cases) {
     EXPECT_EQ(row->row, 1);
     EXPECT_EQ(WhyMapCannotBePlayed(field, 31)->enemyNumber, 31);
 }
+
+TEST(UnreachableFloorCells, Cases) {
+    struct Case {
+        const char* name;
+        MazeGrid cells;
+        int unreachable;
+    };
+    MazeGrid twoRooms = OpenField();
+    for (int y = 1; y < GridRows - 1; ++y)
+        twoRooms.At(10, y) = CellWall;  // columns 1..9 (171 cells) and 11..27 (323 cells)
+    MazeGrid islandOfSeven = OpenField();
+    for (const auto& [x, y] : {std::pair{4, 5}, {6, 5}, {5, 4}, {5, 6}})
+        islandOfSeven.At(x, y) = CellWall;
+    islandOfSeven.At(5, 5) = CellVisited;  // cut off, but nothing there to visit
+    MazeGrid island = islandOfSeven;
+    island.At(5, 5) = CellFloor;
+    const Case cases[] = {
+        {"open field", OpenField(), 0},
+        {"all wall", MazeGrid{}, 0},
+        {"only border", GridFromRows({}), 0},
+        {"two rooms", twoRooms, 171},
+        {"one cut-off floor cell", island, 1},
+        {"a cut-off visited cell", islandOfSeven, 0},
+        {"diagonal neighbours do not join", GridFromRows({"###", "#.#", "##."}), 1},
+        {"joined through other open values", GridFromRows({"#####", "#.9.#"}), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UnreachableFloorCells(c.cells), c.unreachable) << c.name;
+}

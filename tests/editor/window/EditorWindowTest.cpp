@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
+#include <functional>
 
 #include "editor/window/EditorWindow.h"
 #include "editor/window/EnemyCountBox.h"
@@ -220,4 +222,220 @@ TEST_F(EditorTest, FailuresKeepTheMazeAndTheOldFile) {
     ASSERT_EQ(dialogs->boxes.size(), 3u);
     EXPECT_TRUE(dialogs->boxes[2].text.contains("I/O error 5"));
     EXPECT_EQ(form->LastFileName(), Path("taken.wad"));
+}
+
+namespace {
+
+// What the user sees and what would be saved: the maze, its picture, the count.
+struct Seen {
+    MazeGrid maze;
+    QImage picture;
+    QString count;
+    bool operator==(const Seen&) const = default;
+};
+
+}  // namespace
+
+TEST_F(EditorTest, UndoAndRedoWalkBackAndForthThroughEveryKindOfChange) {
+    MazeGrid other = OpenField();
+    other.At(3, 3) = CellWall;
+    WriteMapFile(folder.File("other.wad"), other, 12);
+    const auto seen = [&] {
+        form->RepaintIfPending();
+        return Seen{Grid(), Picture(), form->enemyCountBox->text()};
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"toggle", [&] { form->ToggleCellAt(40, 40); }},
+        {"another toggle", [&] { form->ToggleCellAt(100, 60); }},
+        {"spin up twice (one step)",
+         [&] {
+             form->enemyCountBox->stepUp();
+             form->enemyCountBox->stepUp();
+         }},
+        {"clear", [&] { form->clearButton->click(); }},
+        {"load",
+         [&] {
+             dialogs->answers = {Path("other.wad")};
+             form->loadButton->click();
+         }},
+        {"toggle after load", [&] { form->ToggleCellAt(200, 100); }},
+    };
+    std::vector<Seen> states = {seen()};
+    for (const auto& [name, step] : steps) {
+        step();
+        states.push_back(seen());
+        ASSERT_NE(states.back(), states[states.size() - 2]) << name << " changed nothing";
+    }
+    EXPECT_EQ(form->History().count(), static_cast<int>(steps.size()));
+    for (int i = static_cast<int>(steps.size()) - 1; i >= 0; --i) {
+        form->History().undo();
+        EXPECT_EQ(seen(), states[i]) << "undo of " << steps[i].first;
+    }
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        form->History().redo();
+        EXPECT_EQ(seen(), states[i]) << "redo of " << steps[i - 1].first;
+    }
+}
+
+TEST_F(EditorTest, UndoKeysWorkWhereverTheFocusIs) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const MazeGrid before = Grid();
+    for (QWidget* focus :
+         {static_cast<QWidget*>(form->clearButton), static_cast<QWidget*>(form->enemyCountBox)}) {
+        focus->setFocus();
+        form->ToggleCellAt(40, 40);
+        ASSERT_NE(Grid(), before);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Grid(), before) << "Ctrl+Z in " << focus->metaObject()->className();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_NE(Grid(), before) << "Ctrl+Y";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_NE(Grid(), before) << "Ctrl+Shift+Z redoes nothing more";
+        form->History().undo();
+    }
+    // Ctrl+S and Ctrl+O are Save and Load; a button's shortcut clicks it a moment later.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QTest::qWait(300);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    QTest::qWait(300);
+    ASSERT_EQ(dialogs->requests.size(), 2u);
+    EXPECT_TRUE(dialogs->requests[0].save);
+    EXPECT_FALSE(dialogs->requests[1].save);
+}
+
+TEST_F(EditorTest, ClosingAsksOnlyWhenWorkIsUnsaved) {
+    using Answer = ModalDialogs::UnsavedAnswer;
+    struct Case {
+        const char* name;
+        bool change;
+        std::vector<Answer> answers;
+        QStringList saveAnswers;
+        bool closes;
+        bool written;
+    };
+    const Case cases[] = {
+        {"nothing changed: closes at once", false, {}, {}, true, false},
+        {"Cancel keeps the window", true, {Answer::Cancel}, {}, false, false},
+        {"Discard closes unsaved", true, {Answer::Discard}, {}, true, false},
+        {"Save closes once saved", true, {Answer::Save}, {"saved.wad"}, true, true},
+        {"Save cancelled in its dialog keeps the window", true, {Answer::Save}, {""}, false, false},
+        {"Save failing keeps the window",
+         true,
+         {Answer::Save},
+         {"no/such/folder.wad"},
+         false,
+         false},
+    };
+    for (const Case& c : cases) {
+        auto fake = std::make_unique<FakeDialogs>();
+        FakeDialogs* script = fake.get();
+        auto window = std::make_unique<EditorWindow>(std::move(fake));
+        window->show();
+        if (c.change) window->ToggleCellAt(40, 40);
+        script->unsavedAnswers = c.answers;
+        for (const QString& name : c.saveAnswers)
+            script->answers << (name.isEmpty() ? QString() : Path(name.toStdString()));
+        std::filesystem::remove(folder.File("saved.wad"));
+        EXPECT_EQ(window->close(), c.closes) << c.name;
+        EXPECT_EQ(script->questions.size(), c.change ? 1u : 0u) << c.name;
+        if (!script->questions.empty()) {
+            EXPECT_EQ(script->questions[0].title, "zer  idiva  zorivez");
+        }
+        EXPECT_EQ(std::filesystem::exists(folder.File("saved.wad")), c.written) << c.name;
+    }
+}
+
+TEST_F(EditorTest, SavingOrLoadingMakesTheWorkClean) {
+    EXPECT_TRUE(form->History().isClean());
+    form->ToggleCellAt(40, 40);
+    EXPECT_FALSE(form->History().isClean());
+    dialogs->answers = {Path("a.wad")};
+    form->saveButton->click();
+    EXPECT_TRUE(form->History().isClean());
+    form->enemyCountBox->stepUp();
+    EXPECT_FALSE(form->History().isClean());
+    form->History().undo();
+    EXPECT_TRUE(form->History().isClean());  // back where it was saved
+    dialogs->answers = {Path("a.wad")};
+    form->loadButton->click();
+    EXPECT_TRUE(form->History().isClean());
+}
+
+TEST_F(EditorTest, MazesThatCannotBePlayedOrFinishedAskBeforeSaving) {
+    MazeGrid twoRooms = OpenField();
+    for (int y = 1; y < GridRows - 1; ++y)
+        twoRooms.At(10, y) = CellWall;
+    MazeGrid island = OpenField();
+    for (const auto& [x, y] : {std::pair{4, 5}, {6, 5}, {5, 4}, {5, 6}})
+        island.At(x, y) = CellWall;
+    MazeGrid corridor;
+    for (int x = 1; x < GridColumns - 1; ++x)
+        corridor.At(x, 1) = CellFloor;
+    struct Case {
+        const char* name;
+        MazeGrid maze;
+        int count;
+        QString inQuestion;  // empty: saved with no question
+    };
+    const Case cases[] = {
+        {"an open field", OpenField(), 7, ""},
+        {"two rooms", twoRooms, 7, "床のマス 171 個"},
+        {"a single cell cut off", island, 7, "床のマス 1 個"},
+        {"only the border: nowhere to start", MazeGrid{}, 0, "no open cell"},
+        {"one corridor: no room for enemies", corridor, 7, "for an enemy"},
+    };
+    for (const Case& c : cases) {
+        for (const bool yes : {false, true}) {
+            Grid() = c.maze;
+            form->enemyCountBox->ShowCount(c.count);
+            dialogs->questions.clear();
+            dialogs->yesNoAnswers = {yes};
+            std::filesystem::remove(folder.File("q.wad"));
+            dialogs->answers = {Path("q.wad")};
+            form->saveButton->click();
+            if (c.inQuestion.isEmpty()) {
+                EXPECT_TRUE(dialogs->questions.empty()) << c.name;
+                EXPECT_TRUE(std::filesystem::exists(folder.File("q.wad"))) << c.name;
+                continue;
+            }
+            ASSERT_EQ(dialogs->questions.size(), 1u) << c.name;
+            EXPECT_TRUE(dialogs->questions[0].text.contains(c.inQuestion))
+                << c.name << ": " << dialogs->questions[0].text.toStdString();
+            EXPECT_EQ(std::filesystem::exists(folder.File("q.wad")), yes) << c.name;
+        }
+    }
+}
+
+TEST_F(EditorTest, CommandLineFileOpensAtStart) {
+    MazeGrid maze = OpenField();
+    maze.At(2, 2) = CellWall;
+    WriteMapFile(folder.File("start.wad"), maze, 3);
+    WriteAllBytes(folder.File("short.wad"), std::vector<std::uint8_t>(100, 6));
+    struct Case {
+        const char* name;
+        bool opens;
+        QString inError;
+    };
+    const Case cases[] = {{"start.wad", true, ""},
+                          {"missing.wad", false, "File not found (I/O error 2)"},
+                          {"short.wad", false, "Read beyond end of file (I/O error 100)"}};
+    for (const Case& c : cases) {
+        auto fake = std::make_unique<FakeDialogs>();
+        FakeDialogs* script = fake.get();
+        EditorWindow window(std::move(fake));
+        const MazeGrid cleared = window.State().Maze;
+        window.OpenAtStart(Path(c.name));
+        EXPECT_EQ(window.State().Maze, c.opens ? maze : cleared) << c.name;
+        EXPECT_TRUE(window.History().isClean()) << c.name;
+        EXPECT_EQ(window.History().count(), 0) << c.name;
+        if (c.opens) {
+            EXPECT_TRUE(script->boxes.empty());
+            EXPECT_EQ(window.LastFileName(), Path(c.name));
+        } else {
+            ASSERT_EQ(script->boxes.size(), 1u) << c.name;
+            EXPECT_TRUE(script->boxes[0].text.contains(c.inError)) << c.name;
+        }
+    }
 }
