@@ -50,11 +50,11 @@ fuzz() {
     if (cd "$fuzz_dir" && QT_QPA_PLATFORM=offscreen "fuzz/$target" \
         -max_total_time="${MAZE_FUZZ_SECONDS:-45}" -timeout=10 -rss_limit_mb=4096 \
         -print_final_stats=1 "corpus/$target" "$seeds" 2>"$log"); then
-        local runs seconds coverage
-        runs=$(grep -o 'number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
-        seconds=$(grep -o 'total_time_in_seconds: *[0-9]*' "$log" | grep -o '[0-9]*$')
-        coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1)
-        echo "fuzz $target: $runs inputs in ${seconds}s ($((runs / (seconds > 0 ? seconds : 1))) a second), $coverage, no findings"
+        local runs rate coverage
+        runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+        rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+        coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1 || true)
+        echo "fuzz $target: $runs inputs, $rate a second, $coverage, no findings"
         passed=$((passed + 1))
     else
         tail -40 "$log"
