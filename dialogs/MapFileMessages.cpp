@@ -6,45 +6,43 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("MapFileMessages", text);
-}
-
 QString ListedReason(int number) {
     switch (number) {
         case ErrorFileNotFound:
-            return Tr("File not found");
+            return QCoreApplication::translate("MapFileMessages", "ファイルが見つかりません");
         case ErrorPathNotFound:
-            return Tr("Path not found");
+            return QCoreApplication::translate("MapFileMessages", "パスが見つかりません");
         case ErrorTooManyOpenFiles:
-            return Tr("Too many open files");
+            return QCoreApplication::translate("MapFileMessages", "開いているファイルが多すぎます");
         case ErrorAccessDenied:
-            return Tr("File access denied");
+            return QCoreApplication::translate("MapFileMessages",
+                                               "ファイルへのアクセスが拒否されました");
         case ErrorReadBeyondEnd:
-            return Tr("Read beyond end of file");
+            return QCoreApplication::translate("MapFileMessages",
+                                               "ファイルの終わりを越えて読もうとしました");
         case ErrorDiskFull:
-            return Tr("Disk full");
+            return QCoreApplication::translate("MapFileMessages", "ディスクがいっぱいです");
         default:
-            return Tr("I/O error");
+            return QCoreApplication::translate("MapFileMessages", "入出力エラー");
     }
 }
 
 QString TypeName(FileType type) {
     switch (type) {
         case FileType::Folder:
-            return Tr("a folder");
+            return QCoreApplication::translate("MapFileMessages", "フォルダー");
         case FileType::NamedPipe:
-            return Tr("a named pipe");
+            return QCoreApplication::translate("MapFileMessages", "名前付きパイプ");
         case FileType::CharacterDevice:
-            return Tr("a character device");
+            return QCoreApplication::translate("MapFileMessages", "キャラクター デバイス");
         case FileType::BlockDevice:
-            return Tr("a block device");
+            return QCoreApplication::translate("MapFileMessages", "ブロック デバイス");
         case FileType::Socket:
-            return Tr("a socket");
+            return QCoreApplication::translate("MapFileMessages", "ソケット");
         case FileType::Other:
             break;
     }
-    return Tr("not a plain file");
+    return QCoreApplication::translate("MapFileMessages", "通常のファイルではないもの");
 }
 
 // The reason with its number: the table's own, the system's errno, or none for a path that
@@ -52,19 +50,24 @@ QString TypeName(FileType type) {
 QString ReasonText(const MapFileError& error) {
     switch (error.GetKind()) {
         case MapFileError::Kind::Listed:
-            return Tr("%1 (I/O error %2).").arg(ListedReason(error.Number())).arg(error.Number());
+            return QCoreApplication::translate("MapFileMessages", "%1 (I/O エラー %2)。")
+                .arg(ListedReason(error.Number()))
+                .arg(error.Number());
         case MapFileError::Kind::System:
-            return Tr("%1 (system error %2).")
+            return QCoreApplication::translate("MapFileMessages", "%1 (システム エラー %2)。")
                 .arg(QString::fromLocal8Bit(std::strerror(error.Number())))
                 .arg(error.Number());
         case MapFileError::Kind::NotAFile:
             break;
     }
     if (error.Type() == FileType::Folder)
-        return Tr("%1: it is a folder, not a map file (I/O error %2).")
+        return QCoreApplication::translate(
+                   "MapFileMessages",
+                   "%1: フォルダーで、マップ ファイルではありません (I/O エラー %2)。")
             .arg(ListedReason(ErrorAccessDenied))
             .arg(ErrorAccessDenied);
-    return Tr("It is %1, not a map file.").arg(TypeName(error.Type()));
+    return QCoreApplication::translate("MapFileMessages", "%1で、マップ ファイルではありません。")
+        .arg(TypeName(error.Type()));
 }
 
 QString Absolute(const QString& fileName) {
@@ -75,24 +78,32 @@ QString Absolute(const QString& fileName) {
 
 QString MapFileErrorMessage(MapFileAction action, const QString& fileName,
                             const MapFileError& error) {
-    const QString what = action == MapFileAction::Read ? Tr("Cannot read the map file")
-                                                       : Tr("Cannot save the map file");
-    return Tr("%1\n%2\n\n%3").arg(what, Absolute(fileName), ReasonText(error));
+    const QString what =
+        action == MapFileAction::Read
+            ? QCoreApplication::translate("MapFileMessages", "マップ ファイルを読み込めません")
+            : QCoreApplication::translate("MapFileMessages", "マップ ファイルを保存できません");
+    return QCoreApplication::translate("MapFileMessages", "%1\n%2\n\n%3")
+        .arg(what, Absolute(fileName), ReasonText(error));
 }
 
 QString MapRefusalReason(const MapRefusal& refusal) {
     switch (refusal.kind) {
         case MapRefusal::Kind::TooManyEnemies:
-            return Tr("its enemy number is %1, and the game holds at most %2.")
+            return QCoreApplication::translate("MapFileMessages",
+                                               "敵の数が %1 で、ゲームが扱えるのは %2 までです。")
                 .arg(refusal.enemyNumber)
                 .arg(MaxEnemyNumber);
         case MapRefusal::Kind::NoStartCell:
-            return Tr("it has no open cell in columns 0 to %1 and rows 0 to %2 to start on.")
+            return QCoreApplication::translate(
+                       "MapFileMessages",
+                       "列 0～%1、行 0～%2 に、スタートできる床のマスがありません。")
                 .arg(PlacementColumns - 1)
                 .arg(PlacementRows - 1);
         case MapRefusal::Kind::NoEnemyCell:
-            return Tr("with the player at column %1, row %2, no open cell is two columns and two "
-                      "rows away for an enemy to start on.")
+            return QCoreApplication::translate(
+                       "MapFileMessages",
+                       "プレイヤーが %1 列 %2 行にいると、2 列と 2 行以上離れた、敵がスタートできる"
+                       "床のマスがありません。")
                 .arg(refusal.column)
                 .arg(refusal.row);
     }
@@ -100,6 +111,7 @@ QString MapRefusalReason(const MapRefusal& refusal) {
 }
 
 QString MapRefusedMessage(const QString& fileName, const MapRefusal& refusal) {
-    return Tr("The map file\n%1\ncannot be played: %2")
+    return QCoreApplication::translate("MapFileMessages",
+                                       "マップ ファイル\n%1\nではゲームができません: %2")
         .arg(Absolute(fileName), MapRefusalReason(refusal));
 }

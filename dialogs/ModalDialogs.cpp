@@ -1,12 +1,22 @@
 #include "dialogs/ModalDialogs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
 #include "dialogs/NameFilters.h"
 
 namespace {
+
+// The filters' descriptions, for the translation catalogues; the dialogs translate them when
+// they list them.
+[[maybe_unused]] const char* const FilterDescriptions[] = {
+    QT_TRANSLATE_NOOP("MapFileFilters", "Vornak用  マップ ファイル"),
+    QT_TRANSLATE_NOOP("MapFileFilters", "すべての ファイル"),
+    QT_TRANSLATE_NOOP("MapFileFilters", "Maze Map(*.wad)"),
+    QT_TRANSLATE_NOOP("MapFileFilters", "All(*.*)"),
+};
 
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
@@ -15,8 +25,9 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, cons
 
 std::optional<QString> RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
                                      const QString& filter, const QString& fileName) {
-    QFileDialog dialog(parent, mode == QFileDialog::AcceptSave ? QStringLiteral("Save As")
-                                                               : QStringLiteral("Open"));
+    QFileDialog dialog(parent, mode == QFileDialog::AcceptSave
+                                   ? QCoreApplication::translate("ModalDialogs", "名前を付けて保存")
+                                   : QCoreApplication::translate("ModalDialogs", "開く"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(mode);
@@ -26,7 +37,10 @@ std::optional<QString> RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mo
     if (!filters.isEmpty()) dialog.selectNameFilter(filters.first());
     // The dialog simplifies the blanks of each description it lists ("用  マップ" has two);
     // the list is put back as written. Filtering goes by position, not by this text.
-    const QStringList descriptions = NameFilterDescriptions(filter);
+    QStringList descriptions = NameFilterDescriptions(filter);
+    for (QString& description : descriptions)
+        description =
+            QCoreApplication::translate("MapFileFilters", description.toUtf8().constData());
     if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
         for (int i = 0; i < types->count() && i < descriptions.size(); ++i)
             types->setItemText(i, descriptions[i]);

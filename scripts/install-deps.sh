@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing for the given purposes: play, test, or both.
+# Installs the Debian packages that are missing for the given purposes: play (always), test,
+# package.
 set -euo pipefail
 
-build=(g++ cmake ninja-build ccache qt6-base-dev)
-run=(fonts-ipafont-gothic)
+build=(g++ cmake ninja-build ccache qt6-base-dev qt6-tools-dev qt6-l10n-tools)
+run=(fonts-ipafont-gothic qt6-translations-l10n)
 test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils x11-xserver-utils
       imagemagick numlockx desktop-file-utils clang libclang-rt-14-dev)
+package=(debhelper dpkg-dev lintian appstream fakeroot)
 
 wanted=("${build[@]}" "${run[@]}")
 for purpose in "$@"; do
-    [ "$purpose" = test ] && wanted+=("${test[@]}")
+    [ "$purpose" = test ] && wanted+=("${test[@]}" "${package[@]}")
+    [ "$purpose" = package ] && wanted+=("${package[@]}")
 done
 
 missing=()

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QTimer>
 
+#include "dialogs/Translations.h"
 #include "editor/window/EditorWindow.h"
 
 int main(int argc, char** argv) {
@@ -12,14 +13,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(EditorBoxTitle);
     QApplication::setApplicationVersion(EditorVersion);
+    InstallTranslations(app, LanguageFor(QLocale::system()));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QApplication::translate("main", "The map editor of the maze chase game."));
+        QApplication::translate("main", "迷路の追いかけっこゲームのマップ エディター。"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("file"),
-                                 QApplication::translate("main", "A map file to open."),
+                                 QApplication::translate("main", "開くマップ ファイル。"),
                                  QStringLiteral("[FILE]"));
     parser.process(app);
 

@@ -24,9 +24,10 @@ constexpr QSize LivesBarSize(216, 25);
 
 }  // namespace
 
-GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* parent)
+GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtModalDialogs>(this)),
+      keys_(keys),
       canvas_(new CanvasWidget(this)),
       livesBar_(new QProgressBar(canvas_)),
       painter_(canvas_->Picture(), LoadGamePictures()) {
@@ -132,33 +133,14 @@ void GameWindow::StartMap(const QString& fileName) {
 }
 
 void GameWindow::ShowAbout() {
-    dialogs_->Message(GameBoxTitle, tr("Quorvel！  version %1\n\nA first-person maze chase.\n"
-                                       "Step on every floor cell and keep away from the enemies.")
-                                        .arg(GameVersion));
-}
-
-std::optional<PlayerAction> GameWindow::NumberPadAction(const QKeyEvent& event) {
-    if (!(event.modifiers() & Qt::KeypadModifier)) return std::nullopt;
-    switch (event.key()) {
-        case Qt::Key_8:
-            return PlayerAction::StepForward;
-        case Qt::Key_2:
-            return PlayerAction::StepBack;
-        case Qt::Key_1:
-            return PlayerAction::StepLeft;
-        case Qt::Key_3:
-            return PlayerAction::StepRight;
-        case Qt::Key_4:
-            return PlayerAction::TurnLeft;
-        case Qt::Key_6:
-            return PlayerAction::TurnRight;
-        default:
-            return std::nullopt;
-    }
+    dialogs_->Message(GameBoxTitle,
+                      tr("Quorvel！  バージョン %1\n\n一人称視点の迷路の追いかけっこです。\n"
+                         "すべての床のマスを踏んで、敵から逃げてください。\n\n%2")
+                          .arg(GameVersion, DescribeKeys(keys_)));
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
-    if (const auto action = NumberPadAction(*event)) QueueAction(state_, *action);
+    if (const auto action = keys_.ActionFor(*event)) QueueAction(state_, *action);
 }
 
 void GameWindow::Repaint(const QRect& area) {

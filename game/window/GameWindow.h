@@ -11,6 +11,7 @@
 #include "game/core/PlayerTick.h"
 #include "game/picture/GamePainter.h"
 #include "game/window/GameTimer.h"
+#include "game/window/KeyBindings.h"
 
 class CanvasWidget;
 class QAction;
@@ -29,7 +30,8 @@ inline const QString GameVersion = QStringLiteral("1.0.0");
 class GameWindow : public QMainWindow, private GameView {
     Q_OBJECT
   public:
-    explicit GameWindow(std::unique_ptr<ModalDialogs> dialogs = nullptr, QWidget* parent = nullptr);
+    explicit GameWindow(std::unique_ptr<ModalDialogs> dialogs = nullptr, KeyBindings keys = {},
+                        QWidget* parent = nullptr);
     ~GameWindow() override;
 
     const GameState& State() const { return state_; }
@@ -49,17 +51,15 @@ class GameWindow : public QMainWindow, private GameView {
 
     void StartDefaultMap();
     void StartChosenMap();
+    // Plays the map at `fileName` as LOAD_FILE would; a failure shows its box.
+    void StartMap(const QString& fileName);
     void ShowAbout();
-
-    // What a number-pad key asks of the player; nothing for any other key.
-    static std::optional<PlayerAction> NumberPadAction(const QKeyEvent& event);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void BuildMenus();
-    void StartMap(const QString& fileName);
     void Repaint(const QRect& area);
 
     // GameView
@@ -78,6 +78,7 @@ class GameWindow : public QMainWindow, private GameView {
 
     GameState state_;
     std::unique_ptr<ModalDialogs> dialogs_;
+    KeyBindings keys_;
     CanvasWidget* canvas_;
     QProgressBar* livesBar_;
     GamePainter painter_;

@@ -4,9 +4,28 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include "dialogs/MapFileMessages.h"
 
-TEST(MapFileMessages, ErrorTextsNameTheActionTheFileAndTheReason) {
+namespace {
+
+// The texts as an English-reading user sees them: through the English catalogue.
+class MapFileMessages : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(english.load(QStringLiteral(":/i18n/maze_en.qm")));
+        QCoreApplication::installTranslator(&english);
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&english); }
+
+    QTranslator english;
+};
+
+}  // namespace
+
+TEST_F(MapFileMessages, ErrorTextsNameTheActionTheFileAndTheReason) {
     const QString cwd = QDir::currentPath();
     struct Case {
         MapFileAction action;
@@ -35,7 +54,7 @@ TEST(MapFileMessages, ErrorTextsNameTheActionTheFileAndTheReason) {
                   c.text);
 }
 
-TEST(MapFileMessages, SystemErrorsAndSpecialFilesAreNamedForWhatTheyAre) {
+TEST_F(MapFileMessages, SystemErrorsAndSpecialFilesAreNamedForWhatTheyAre) {
     const struct {
         MapFileError error;
         QString reason;
@@ -60,7 +79,7 @@ TEST(MapFileMessages, SystemErrorsAndSpecialFilesAreNamedForWhatTheyAre) {
     EXPECT_EQ(MapFileError::NotAFile(FileType::Folder, "f").Number(), ErrorAccessDenied);
 }
 
-TEST(MapFileMessages, RefusalsSayWhy) {
+TEST_F(MapFileMessages, RefusalsSayWhy) {
     using Kind = MapRefusal::Kind;
     EXPECT_EQ(MapRefusedMessage("/m/many.wad", MapRefusal{Kind::TooManyEnemies, 31}),
               "The map file\n/m/many.wad\ncannot be played: its enemy number is 31, and the game "
@@ -70,4 +89,19 @@ TEST(MapFileMessages, RefusalsSayWhy) {
     EXPECT_EQ(MapRefusalReason(MapRefusal{Kind::NoEnemyCell, 0, 3, 1}),
               "with the player at column 3, row 1, no open cell is two columns and two rows away "
               "for an enemy to start on.");
+}
+
+// Without a catalogue (the C locale, or Japanese) the texts are the source texts.
+TEST(MapFileMessagesInTheSourceLanguage, AreTheSystemsOwnJapanese) {
+    EXPECT_EQ(MapFileErrorMessage(MapFileAction::Read, "/maps/map02.wad",
+                                  MapFileError(ErrorFileNotFound, "/maps/map02.wad")),
+              "マップ ファイルを読み込めません\n/maps/map02.wad\n\nファイルが見つかりません (I/O "
+              "エラー 2)。");
+    EXPECT_EQ(MapFileErrorMessage(MapFileAction::Save, "/x/a.wad",
+                                  MapFileError::NotAFile(FileType::NamedPipe, "/x/a.wad")),
+              "マップ ファイルを保存できません\n/x/a.wad\n\n名前付きパイプで、マップ "
+              "ファイルではありません。");
+    EXPECT_EQ(MapRefusedMessage("/m/many.wad", MapRefusal{MapRefusal::Kind::TooManyEnemies, 31}),
+              "マップ ファイル\n/m/many.wad\nではゲームができません: 敵の数が 31 "
+              "で、ゲームが扱えるのは 30 までです。");
 }

@@ -18,12 +18,12 @@ click 4 4  # on the frame: nothing
 # Saved through a symbolic link that names a file not yet made: the link stays a link.
 ln -s target.wad "$work/maps/edited.wad"
 click 300 51
-box=$(wait_for_window 'Save As') || fail "no Save dialog"
+box=$(wait_for_window '名前を付けて保存') || fail "no Save dialog"
 xdotool windowfocus --sync "$box"
 xdotool type --delay 20 "$work/maps/edited.wad"
 keys Return
 sleep 0.5
-no_window 'Save As' || fail "the Save dialog stayed open"
+no_window '名前を付けて保存' || fail "the Save dialog stayed open"
 
 file="$work/maps/edited.wad"
 [ -L "$file" ] || fail "the save replaced the symbolic link"
@@ -44,7 +44,7 @@ start_program "$game" "$work/maps" 'Quorvel！'
 top=$(client_top)
 open_menu 1
 keys Down Return
-box=$(wait_for_window 'Open') || fail "no Open dialog"
+box=$(wait_for_window '開く') || fail "no Open dialog"
 xdotool windowfocus --sync "$box"
 xdotool type --delay 20 "$file"
 keys Return

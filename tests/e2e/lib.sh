@@ -3,6 +3,10 @@
 set -euo pipefail
 [ -n "${E2E_TRACE:-}" ] && { PS4='+ $EPOCHREALTIME '; set -x; }
 
+# One language: the source texts, as under the C locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE LANG
+
 work=$(mktemp -d /tmp/maze-e2e-XXXXXX)
 pids=()
 cleanup() {

@@ -212,15 +212,15 @@ TEST_F(EditorTest, FailuresKeepTheMazeAndTheOldFile) {
     EXPECT_TRUE(dialogs->boxes[0].error);
     EXPECT_EQ(dialogs->boxes[0].title, "zer  idiva  zorivez");
     EXPECT_TRUE(dialogs->boxes[0].text.contains("missing.wad"));
-    EXPECT_TRUE(dialogs->boxes[0].text.contains("I/O error 2"));
-    EXPECT_TRUE(dialogs->boxes[1].text.contains("I/O error 100"));
+    EXPECT_TRUE(dialogs->boxes[0].text.contains("I/O エラー 2"));
+    EXPECT_TRUE(dialogs->boxes[1].text.contains("I/O エラー 100"));
 
     // Saving over a folder fails; the folder's name is offered next time.
     QDir(QString::fromStdString(folder.Path())).mkdir("taken.wad");
     dialogs->answers = {Path("taken.wad")};
     form->saveButton->click();
     ASSERT_EQ(dialogs->boxes.size(), 3u);
-    EXPECT_TRUE(dialogs->boxes[2].text.contains("I/O error 5"));
+    EXPECT_TRUE(dialogs->boxes[2].text.contains("I/O エラー 5"));
     EXPECT_EQ(form->LastFileName(), Path("taken.wad"));
 }
 
@@ -383,8 +383,8 @@ TEST_F(EditorTest, MazesThatCannotBePlayedOrFinishedAskBeforeSaving) {
         {"an open field", OpenField(), 7, ""},
         {"two rooms", twoRooms, 7, "床のマス 171 個"},
         {"a single cell cut off", island, 7, "床のマス 1 個"},
-        {"only the border: nowhere to start", MazeGrid{}, 0, "no open cell"},
-        {"one corridor: no room for enemies", corridor, 7, "for an enemy"},
+        {"only the border: nowhere to start", MazeGrid{}, 0, "スタートできる床のマスがありません"},
+        {"one corridor: no room for enemies", corridor, 7, "敵がスタートできる"},
     };
     for (const Case& c : cases) {
         for (const bool yes : {false, true}) {
@@ -418,9 +418,10 @@ TEST_F(EditorTest, CommandLineFileOpensAtStart) {
         bool opens;
         QString inError;
     };
-    const Case cases[] = {{"start.wad", true, ""},
-                          {"missing.wad", false, "File not found (I/O error 2)"},
-                          {"short.wad", false, "Read beyond end of file (I/O error 100)"}};
+    const Case cases[] = {
+        {"start.wad", true, ""},
+        {"missing.wad", false, "ファイルが見つかりません (I/O エラー 2)"},
+        {"short.wad", false, "ファイルの終わりを越えて読もうとしました (I/O エラー 100)"}};
     for (const Case& c : cases) {
         auto fake = std::make_unique<FakeDialogs>();
         FakeDialogs* script = fake.get();

@@ -8,7 +8,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QSettings>
+#include <QTranslator>
 
+#include "dialogs/Translations.h"
 #include "game/window/GameWindow.h"
 #include "mapfile/MapFile.h"
 #include "testing/FakeDialogs.h"
@@ -100,9 +103,9 @@ TEST_F(GameWindowTest, AboutAndErrorBoxesCarryTheApplicationTitle) {
     EXPECT_TRUE(dialogs->boxes[0].text.contains("1.0.0"));
     EXPECT_TRUE(dialogs->boxes[1].error);
     EXPECT_EQ(dialogs->boxes[1].title, "Quorvel ！");
-    EXPECT_EQ(dialogs->boxes[1].text, "Cannot read the map file\n" +
+    EXPECT_EQ(dialogs->boxes[1].text, "マップ ファイルを読み込めません\n" +
                                           QString::fromStdString(folder.File("map02.wad")) +
-                                          "\n\nFile not found (I/O error 2).");
+                                          "\n\nファイルが見つかりません (I/O エラー 2)。");
     EXPECT_TRUE(form->LivesBar()->isHidden());
 }
 
@@ -126,34 +129,58 @@ TEST_F(GameWindowTest, LoadFileOffersTheGameFilterAndStartsTheChosenMap) {
     EXPECT_EQ(form->State().EnemyNumber, 2);
 }
 
-TEST_F(GameWindowTest, NumberPadKeysOnly) {
+TEST(KeyBindings, NumberPadAloneByDefaultArrowsWhenAskedFor) {
     using enum PlayerAction;
+    const auto none = std::optional<PlayerAction>();
+    const auto pad = Qt::KeypadModifier;
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        std::optional<PlayerAction> action;
+        std::optional<PlayerAction> byDefault, withArrows;
     };
     const Case cases[] = {
-        {Qt::Key_8, Qt::KeypadModifier, StepForward},
-        {Qt::Key_2, Qt::KeypadModifier, StepBack},
-        {Qt::Key_1, Qt::KeypadModifier, StepLeft},
-        {Qt::Key_3, Qt::KeypadModifier, StepRight},
-        {Qt::Key_4, Qt::KeypadModifier, TurnLeft},
-        {Qt::Key_6, Qt::KeypadModifier, TurnRight},
-        {Qt::Key_8, Qt::KeypadModifier | Qt::ShiftModifier | Qt::ControlModifier, StepForward},
-        {Qt::Key_8, Qt::NoModifier, std::nullopt},
-        {Qt::Key_Up, Qt::KeypadModifier, std::nullopt},  // Num Lock off
-        {Qt::Key_5, Qt::KeypadModifier, std::nullopt},
-        {Qt::Key_7, Qt::KeypadModifier, std::nullopt},
-        {Qt::Key_0, Qt::KeypadModifier, std::nullopt},
+        {Qt::Key_8, pad, StepForward, StepForward},
+        {Qt::Key_2, pad, StepBack, StepBack},
+        {Qt::Key_1, pad, StepLeft, StepLeft},
+        {Qt::Key_3, pad, StepRight, StepRight},
+        {Qt::Key_4, pad, TurnLeft, TurnLeft},
+        {Qt::Key_6, pad, TurnRight, TurnRight},
+        {Qt::Key_8, pad | Qt::ShiftModifier | Qt::ControlModifier, StepForward, StepForward},
+        {Qt::Key_8, Qt::NoModifier, none, none},  // the 8 above the letters
+        {Qt::Key_5, pad, none, none},
+        {Qt::Key_7, pad, none, none},
+        {Qt::Key_0, pad, none, none},
+        {Qt::Key_Up, Qt::NoModifier, none, StepForward},
+        {Qt::Key_Down, Qt::NoModifier, none, StepBack},
+        {Qt::Key_Left, Qt::NoModifier, none, TurnLeft},
+        {Qt::Key_Right, Qt::NoModifier, none, TurnRight},
+        {Qt::Key_Comma, Qt::NoModifier, none, StepLeft},
+        {Qt::Key_Period, Qt::NoModifier, none, StepRight},
+        {Qt::Key_Up, pad, none, StepForward},  // the number pad's 8 with Num Lock off
+        {Qt::Key_W, Qt::NoModifier, none, none},
     };
     for (const Case& c : cases) {
         const QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
-        EXPECT_EQ(GameWindow::NumberPadAction(press), c.action) << c.key;
+        EXPECT_EQ(KeyBindings{}.ActionFor(press), c.byDefault) << c.key;
+        EXPECT_EQ(KeyBindings{true}.ActionFor(press), c.withArrows) << c.key;
     }
+}
 
-    // Through the window: a step waits for the tick, a turn is made at once, auto-repeated
-    // presses count like any other.
+TEST(KeyBindings, ReadFromTheSettings) {
+    TempFolder folder;
+    const QString file = QString::fromStdString(folder.File("mazegame.conf"));
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        EXPECT_FALSE(KeyBindings::FromSettings(settings).arrowKeys);
+        settings.setValue("keys/arrowKeys", true);
+    }
+    const QSettings settings(file, QSettings::IniFormat);
+    EXPECT_TRUE(KeyBindings::FromSettings(settings).arrowKeys);
+}
+
+TEST_F(GameWindowTest, KeysReachTheRules) {
+    // A step waits for the tick, a turn is made at once, auto-repeated presses count like any
+    // other; the arrows do nothing by default.
     GameState& state = form->State();
     state.Player.Dir = North;
     QKeyEvent step(QEvent::KeyPress, Qt::Key_8, Qt::KeypadModifier);
@@ -165,6 +192,58 @@ TEST_F(GameWindowTest, NumberPadKeysOnly) {
     QApplication::sendEvent(form.get(), &repeat);
     QApplication::sendEvent(form.get(), &repeat);
     EXPECT_EQ(state.Player.Dir, South);
+    QKeyEvent arrow(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &arrow);
+    EXPECT_EQ(state.Player.Dir, South);
+
+    GameWindow withArrows(std::make_unique<FakeDialogs>(), KeyBindings{true});
+    withArrows.State().Player.Dir = North;
+    QApplication::sendEvent(&withArrows, &arrow);
+    EXPECT_EQ(withArrows.State().Player.Dir, West);
+}
+
+TEST_F(GameWindowTest, AboutListsTheKeys) {
+    form->aboutAction->trigger();
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_TRUE(dialogs->boxes[0].text.contains("テンキー (Num Lock オン)"));
+    EXPECT_FALSE(dialogs->boxes[0].text.contains("矢印キー"));
+}
+
+TEST_F(GameWindowTest, AMapGivenAtStartPlaysOrShowsItsBox) {
+    const std::string good = folder.File("good.wad");
+    WriteMapFile(good, OpenField(), 1);
+    form->StartMap(QString::fromStdString(folder.File("missing.wad")));
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_TRUE(dialogs->boxes[0].error);
+    EXPECT_FALSE(form->playerTimer.Enabled());
+    WriteMapFile(folder.File("many.wad"), OpenField(), 31);
+    form->StartMap(QString::fromStdString(folder.File("many.wad")));
+    ASSERT_EQ(dialogs->boxes.size(), 2u);
+    EXPECT_TRUE(dialogs->boxes[1].text.contains("敵の数が 31"));
+    form->StartMap(QString::fromStdString(good));
+    EXPECT_EQ(dialogs->boxes.size(), 2u);
+    EXPECT_TRUE(form->playerTimer.Enabled());
+    EXPECT_EQ(form->State().EnemyNumber, 1);
+}
+
+TEST(Languages, OneAtATime) {
+    EXPECT_EQ(LanguageFor(QLocale::c()), InterfaceLanguage::Source);
+    EXPECT_EQ(LanguageFor(QLocale("ja_JP")), InterfaceLanguage::Source);
+    EXPECT_EQ(LanguageFor(QLocale("en_US")), InterfaceLanguage::English);
+    EXPECT_EQ(LanguageFor(QLocale("de_DE")), InterfaceLanguage::English);
+
+    // The source texts without a catalogue; English ones with it, menus and messages alike.
+    const auto captions = [] {
+        GameWindow window(std::make_unique<FakeDialogs>());
+        return QStringList{window.settingsMenu->title(), window.hideMapAction->text(),
+                           window.viewSizeActions[6]->text()};
+    };
+    EXPECT_EQ(captions(), (QStringList{"設定", "マップ非表示", "フルウインドー"}));
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/maze_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    EXPECT_EQ(captions(), (QStringList{"Settings", "Hide map", "Full window"}));
+    QCoreApplication::removeTranslator(&english);
 }
 
 TEST_F(GameWindowTest, MessagesAreWordedByTheWindow) {

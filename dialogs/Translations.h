@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QLocale>
+
+class QCoreApplication;
+
+// One language at a time: the source texts (Japanese, the system's own) under the C locale
+// and for a user who reads Japanese; English for any other language.
+enum class InterfaceLanguage { Source, English };
+
+InterfaceLanguage LanguageFor(const QLocale& locale);
+
+// Installs the programs' catalogue for the language, and Qt's own texts (buttons, file
+// dialogs) in the same language where Qt ships them.
+void InstallTranslations(QCoreApplication& app, InterfaceLanguage language);

@@ -1,0 +1,349 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>迷路クリア</source>
+        <translation>Clear maze</translation>
+    </message>
+    <message>
+        <source>配列セーブ</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>配列ロード</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>敵の数</source>
+        <translation>Enemies</translation>
+    </message>
+    <message>
+        <source>Maze File</source>
+        <translation>Maze File</translation>
+    </message>
+    <message>
+        <source>マスの切り替え</source>
+        <translation>Toggle cell</translation>
+    </message>
+    <message>
+        <source>外周を壁に</source>
+        <translation>Wall border</translation>
+    </message>
+    <message>
+        <source>この迷路はゲームで遊べません: %1</source>
+        <translation>The game cannot play this maze: %1</translation>
+    </message>
+    <message>
+        <source>床のマス %1 個に、ほかの床から行けません。このままではゲームを終えられません。</source>
+        <translation>%1 floor cells cannot be reached from the rest, so no game on this maze can be finished.</translation>
+    </message>
+    <message>
+        <source>このまま保存しますか？</source>
+        <translation>Save it anyway?</translation>
+    </message>
+    <message>
+        <source>迷路は保存されていません。閉じる前に保存しますか？</source>
+        <translation>The maze has not been saved. Save it before closing?</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>LOAD_FILE</source>
+        <translation>LOAD_FILE</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <translation>EXIT</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>マップ非表示</source>
+        <translation>Hide map</translation>
+    </message>
+    <message>
+        <source>敵キャラのスピード</source>
+        <translation>Enemy speed</translation>
+    </message>
+    <message>
+        <source>遅い</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>少し遅い</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>少し速い</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>速い</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>極速</source>
+        <translation>Fastest</translation>
+    </message>
+    <message>
+        <source>ウインドーサイズ</source>
+        <translation>View size</translation>
+    </message>
+    <message>
+        <source>１００×１００</source>
+        <translation>100 × 100</translation>
+    </message>
+    <message>
+        <source>２００×２００</source>
+        <translation>200 × 200</translation>
+    </message>
+    <message>
+        <source>３００×３００</source>
+        <translation>300 × 300</translation>
+    </message>
+    <message>
+        <source>４００×４００</source>
+        <translation>400 × 400</translation>
+    </message>
+    <message>
+        <source>５００×５００</source>
+        <translation>500 × 500</translation>
+    </message>
+    <message>
+        <source>６００×６００</source>
+        <translation>600 × 600</translation>
+    </message>
+    <message>
+        <source>フルウインドー</source>
+        <translation>Full window</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Quorvel！  バージョン %1
+
+一人称視点の迷路の追いかけっこです。
+すべての床のマスを踏んで、敵から逃げてください。
+
+%2</source>
+        <translation>Quorvel！  version %1
+
+A first-person maze chase.
+Step on every floor cell and keep away from the enemies.
+
+%2</translation>
+    </message>
+    <message>
+        <source>終了！</source>
+        <translation>Finished!</translation>
+    </message>
+    <message>
+        <source>あなたは死にました</source>
+        <translation>You died</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>テンキー (Num Lock オン):
+  8 前進、2 後退、1・3 横へ移動、4・6 向きを変える</source>
+        <translation>Number pad (Num Lock on):
+  8 forward, 2 back, 1 and 3 sidestep, 4 and 6 turn</translation>
+    </message>
+    <message>
+        <source>矢印キー:
+  ↑ 前進、↓ 後退、←・→ 向きを変える、「,」・「.」横へ移動</source>
+        <translation>Arrow keys:
+  Up forward, Down back, Left and Right turn, &quot;,&quot; and &quot;.&quot; sidestep</translation>
+    </message>
+</context>
+<context>
+    <name>MapFileFilters</name>
+    <message>
+        <source>Vornak用  マップ ファイル</source>
+        <translation>Map files for Vornak</translation>
+    </message>
+    <message>
+        <source>すべての ファイル</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>Maze Map(*.wad)</source>
+        <translation>Maze Map(*.wad)</translation>
+    </message>
+    <message>
+        <source>All(*.*)</source>
+        <translation>All(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>MapFileMessages</name>
+    <message>
+        <source>ファイルが見つかりません</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>パスが見つかりません</source>
+        <translation>Path not found</translation>
+    </message>
+    <message>
+        <source>開いているファイルが多すぎます</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>ファイルへのアクセスが拒否されました</source>
+        <translation>File access denied</translation>
+    </message>
+    <message>
+        <source>ファイルの終わりを越えて読もうとしました</source>
+        <translation>Read beyond end of file</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです</source>
+        <translation>Disk full</translation>
+    </message>
+    <message>
+        <source>入出力エラー</source>
+        <translation>I/O error</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>名前付きパイプ</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <source>キャラクター デバイス</source>
+        <translation>a character device</translation>
+    </message>
+    <message>
+        <source>ブロック デバイス</source>
+        <translation>a block device</translation>
+    </message>
+    <message>
+        <source>ソケット</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>通常のファイルではないもの</source>
+        <translation>not a plain file</translation>
+    </message>
+    <message>
+        <source>%1 (I/O エラー %2)。</source>
+        <translation>%1 (I/O error %2).</translation>
+    </message>
+    <message>
+        <source>%1 (システム エラー %2)。</source>
+        <translation>%1 (system error %2).</translation>
+    </message>
+    <message>
+        <source>%1: フォルダーで、マップ ファイルではありません (I/O エラー %2)。</source>
+        <translation>%1: it is a folder, not a map file (I/O error %2).</translation>
+    </message>
+    <message>
+        <source>%1で、マップ ファイルではありません。</source>
+        <translation>It is %1, not a map file.</translation>
+    </message>
+    <message>
+        <source>マップ ファイルを読み込めません</source>
+        <translation>Cannot read the map file</translation>
+    </message>
+    <message>
+        <source>マップ ファイルを保存できません</source>
+        <translation>Cannot save the map file</translation>
+    </message>
+    <message>
+        <source>%1
+%2
+
+%3</source>
+        <translation>%1
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>敵の数が %1 で、ゲームが扱えるのは %2 までです。</source>
+        <translation>its enemy number is %1, and the game holds at most %2.</translation>
+    </message>
+    <message>
+        <source>列 0～%1、行 0～%2 に、スタートできる床のマスがありません。</source>
+        <translation>it has no open cell in columns 0 to %1 and rows 0 to %2 to start on.</translation>
+    </message>
+    <message>
+        <source>プレイヤーが %1 列 %2 行にいると、2 列と 2 行以上離れた、敵がスタートできる床のマスがありません。</source>
+        <translation>with the player at column %1, row %2, no open cell is two columns and two rows away for an enemy to start on.</translation>
+    </message>
+    <message>
+        <source>マップ ファイル
+%1
+ではゲームができません: %2</source>
+        <translation>The map file
+%1
+cannot be played: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ModalDialogs</name>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>迷路の追いかけっこゲームのマップ エディター。</source>
+        <translation>The map editor of the maze chase game.</translation>
+    </message>
+    <message>
+        <source>開くマップ ファイル。</source>
+        <translation>A map file to open.</translation>
+    </message>
+    <message>
+        <source>一人称視点の迷路の追いかけっこ。
+
+%1
+
+矢印キーをいつも使うには、~/.config/mazegame/mazegame.conf の [keys] に arrowKeys=true と書きます。</source>
+        <translation>A first-person maze chase.
+
+%1
+
+To use the arrow keys always, write arrowKeys=true under [keys] in ~/.config/mazegame/mazegame.conf.</translation>
+    </message>
+    <message>
+        <source>テンキーに加えて矢印キーと「,」「.」で動きます。</source>
+        <translation>Move with the arrow keys and &quot;,&quot; and &quot;.&quot; as well as the number pad.</translation>
+    </message>
+    <message>
+        <source>すぐに遊ぶマップ ファイル。</source>
+        <translation>A map file to play at once.</translation>
+    </message>
+</context>
+</TS>
