@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# Builds the Debian package (build/package/mazegame_*.deb); install it with
-#   sudo apt install ./build/package/mazegame_1.0.0_amd64.deb
+# Builds the Debian package the Debian way, in a clean copy of the source tree:
+#   build/package/mazegame_1.0.0_amd64.deb (and its -dbgsym package)
+# Install it with: sudo apt install ./build/package/mazegame_1.0.0_amd64.deb
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/install-deps.sh" play
-cmake -S "$root" -B "$root/build/package" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null
-cmake --build "$root/build/package"
-cd "$root/build/package" && cpack -G DEB
+bash "$root/scripts/install-deps.sh" package
+out="$root/build/package"
+rm -rf "$out"
+mkdir -p "$out/src"
+# The files git knows, as they are in the work tree; a tree without git is copied whole.
+if git -C "$root" rev-parse --git-dir >/dev/null 2>&1; then
+    (cd "$root" && git ls-files -z --cached --others --exclude-standard |
+        tar --null --ignore-failed-read -T - -cf -) | tar -xf - -C "$out/src"
+else
+    (cd "$root" && tar --exclude=./build --exclude=./.git -cf - .) | tar -xf - -C "$out/src"
+fi
+cd "$out/src"
+DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -b -us -uc
+ls "$out"/*.deb

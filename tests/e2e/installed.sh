@@ -1,24 +1,42 @@
 #!/usr/bin/env bash
-# The installed layout: programs, maps, icons and desktop entries; the game started as its
-# menu entry starts it finds map02.wad with START.
+# The Debian package as a user gets it: built the Debian way, lintian-clean, installed into a
+# temporary root with its programs in /usr/games, its manual pages, desktop entries, icons and
+# AppStream metainfo; the game started as its menu entry starts it plays the bundled map.
 source "$(dirname "$0")/lib.sh"
-build=$1
-prefix="$work/usr"
-cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/mazegame bin/mazeedit share/mazegame/maps/map02.wad \
-    share/icons/hicolor/32x32/apps/mazegame.png share/icons/hicolor/16x16/apps/mazeedit.png; do
-    [ -f "$prefix/$file" ] || fail "not installed: $file"
+source_tree=$1
+bash "$source_tree/scripts/package.sh" >"$work/package.log" 2>&1 ||
+    { tail -40 "$work/package.log"; fail "the package did not build"; }
+deb=$(ls "$source_tree"/build/package/mazegame_*_amd64.deb)
+ls "$source_tree"/build/package/mazegame-dbgsym_*.deb >/dev/null || fail "no debug-symbol package"
+
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log"; fail "lintian reports errors or warnings"; }
+
+root="$work/root"
+dpkg -x "$deb" "$root"
+for file in usr/games/mazegame usr/games/mazeedit usr/share/mazegame/maps/map02.wad \
+    usr/share/man/man6/mazegame.6.gz usr/share/man/man6/mazeedit.6.gz \
+    usr/share/doc/mazegame/copyright usr/share/metainfo/org.mazegame.mazegame.metainfo.xml \
+    usr/share/icons/hicolor/32x32/apps/mazegame.png usr/share/icons/hicolor/16x16/apps/mazeedit.png; do
+    [ -f "$root/$file" ] || fail "not installed: $file"
 done
 for entry in mazegame mazeedit; do
-    desktop-file-validate "$prefix/share/applications/$entry.desktop" || fail "$entry.desktop is not valid"
+    desktop-file-validate "$root/usr/share/applications/$entry.desktop" || fail "$entry.desktop is not valid"
+    zcat "$root/usr/share/man/man6/$entry.6.gz" | groff -man -Tutf8 -ww -z 2>"$work/man.log" &&
+        [ ! -s "$work/man.log" ] || { cat "$work/man.log"; fail "the manual page of $entry has faults"; }
 done
-entry="$prefix/share/applications/mazegame.desktop"
-exec_line=$(sed -n 's/^Exec=//p' "$entry")
+appstreamcli validate --no-net "$root"/usr/share/metainfo/*.xml || fail "the metainfo is not valid"
+readelf -d "$root/usr/games/mazegame" | grep -q BIND_NOW || fail "not linked with BIND_NOW"
+! readelf -S "$root/usr/games/mazegame" | grep -q '\.debug_info' || fail "not stripped"
+
+entry="$root/usr/share/applications/mazegame.desktop"
+[ "$(sed -n 's/^Exec=//p' "$entry" | head -1)" = 'mazegame %f' ] || fail "the entry passes no file"
+grep -q '^Exec=mazegame --arrow-keys$' "$entry" || fail "no action for the arrow keys"
 path=$(sed -n 's/^Path=//p' "$entry")
-[ "$path" = "$prefix/share/mazegame/maps" ] || fail "the game's entry starts in '$path'"
+[ "$path" = /usr/share/mazegame/maps ] || fail "the game's entry starts in '$path'"
 
 start_x
-PATH="$prefix/bin:$PATH" start_program "$(PATH="$prefix/bin:$PATH" command -v "$exec_line")" "$path" 'Quorvel！'
+start_program "$root/usr/games/mazegame" "$root$path" 'Quorvel！'
 open_menu 1
 keys Down Down Return
 sleep 0.5
