@@ -12,6 +12,17 @@ InterfaceLanguage LanguageFor(const QLocale& locale) {
     return InterfaceLanguage::English;
 }
 
+InterfaceLanguage LanguageFromEnvironment() {
+    QByteArray messages;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = qgetenv(variable);
+        if (!messages.isEmpty()) break;
+    }
+    if (messages.isEmpty() || messages == "C" || messages.startsWith("C.") || messages == "POSIX")
+        return InterfaceLanguage::Source;
+    return LanguageFor(QLocale::system());
+}
+
 void InstallTranslations(QCoreApplication& app, InterfaceLanguage language) {
     auto* own = new QTranslator(&app);
     auto* qt = new QTranslator(&app);

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(EditorBoxTitle);
     QApplication::setApplicationVersion(EditorVersion);
-    InstallTranslations(app, LanguageFor(QLocale::system()));
+    InstallTranslations(app, LanguageFromEnvironment());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

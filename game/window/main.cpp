@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(GameBoxTitle);
     QApplication::setApplicationVersion(GameVersion);
-    InstallTranslations(app, LanguageFor(QLocale::system()));
+    InstallTranslations(app, LanguageFromEnvironment());
 
     // The settings live in the user's XDG config folder: ~/.config/mazegame/mazegame.conf.
     const QSettings settings(QStringLiteral("mazegame"), QStringLiteral("mazegame"));

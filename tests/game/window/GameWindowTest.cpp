@@ -231,6 +231,32 @@ TEST(Languages, OneAtATime) {
     EXPECT_EQ(LanguageFor(QLocale("ja_JP")), InterfaceLanguage::Source);
     EXPECT_EQ(LanguageFor(QLocale("en_US")), InterfaceLanguage::English);
     EXPECT_EQ(LanguageFor(QLocale("de_DE")), InterfaceLanguage::English);
+    // As the C library reads the environment: a C locale ignores LANGUAGE.
+    const struct {
+        const char *all, *lang, *language;
+        InterfaceLanguage expected;
+    } environments[] = {
+        {"", "", "", InterfaceLanguage::Source},
+        {"C.UTF-8", "en_US.UTF-8", "en", InterfaceLanguage::Source},
+        {"", "POSIX", "de", InterfaceLanguage::Source},
+        {"", "ja_JP.UTF-8", "", InterfaceLanguage::Source},
+        {"", "en_GB.UTF-8", "", InterfaceLanguage::English},
+        {"", "ja_JP.UTF-8", "en", InterfaceLanguage::English},
+    };
+    const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"),
+                                qgetenv("LANGUAGE")};
+    for (const auto& e : environments) {
+        qputenv("LC_ALL", e.all);
+        qunsetenv("LC_MESSAGES");
+        qputenv("LANG", e.lang);
+        qputenv("LANGUAGE", e.language);
+        EXPECT_EQ(LanguageFromEnvironment(), e.expected)
+            << e.all << " " << e.lang << " " << e.language;
+    }
+    qputenv("LC_ALL", saved[0]);
+    qputenv("LC_MESSAGES", saved[1]);
+    qputenv("LANG", saved[2]);
+    qputenv("LANGUAGE", saved[3]);
 
     // The source texts without a catalogue; English ones with it, menus and messages alike.
     const auto captions = [] {
