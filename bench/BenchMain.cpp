@@ -2,7 +2,7 @@
 // how many it made per iteration.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -31,7 +31,7 @@ void operator delete(void* p, std::size_t) noexcept {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);  // widgets: the tick benches repaint the real window
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

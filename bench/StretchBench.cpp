@@ -1,5 +1,6 @@
-// The view stretched onto the window: ours, beside memcpy of the destination bytes (floor) and
-// QPainter::drawImage without smoothing (peer).
+// The view stretched onto the window: ours, beside its floors (memcpy of the destination's
+// bytes, and memset of them, which writes without reading) and QPainter::drawImage without
+// smoothing (peer).
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
@@ -41,6 +42,17 @@ void BM_StretchFloor_Memcpy(benchmark::State& run) {
     }
 }
 BENCHMARK(BM_StretchFloor_Memcpy)->Args({300, 300})->Args({896, 640});
+
+void BM_StretchFloor_Memset(benchmark::State& run) {
+    const std::size_t bytes = static_cast<std::size_t>(run.range(0) * run.range(1) * 4);
+    std::vector<char> to(bytes);
+    for (auto _ : run) {
+        std::memset(to.data(), 7, bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_StretchFloor_Memset)->Args({300, 300})->Args({896, 640});
 
 void BM_StretchPeer_QPainter(benchmark::State& run) {
     const QImage view = View();

@@ -72,7 +72,10 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     gridView->OnMouseDown = [this](Qt::MouseButton, int x, int y) { ToggleCellAt(x, y); };
     connect(enemyCountBox, &QSpinBox::valueChanged, this, &EditorWindow::CountChanged);
     connect(&repaintTimer, &QTimer::timeout, this, &EditorWindow::RepaintIfPending);
+    // The whole picture is redrawn within 20 ms of a change that asks for it; at rest the
+    // timer is stopped, so an idle editor does not wake.
     repaintTimer.setInterval(RepaintPeriod);
+    repaintTimer.setSingleShot(true);
 
     // Undo and redo wherever the focus is: the count box's own undo gives way to them.
     QAction* undo = history_.createUndoAction(this);
@@ -105,7 +108,6 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     Snapshot cleared{{}, ClearedEnemyCount};
     ::ClearMaze(cleared.maze);
     Apply(cleared);
-    repaintTimer.start();
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -125,7 +127,7 @@ void EditorWindow::Apply(const Snapshot& snapshot) {
     if (changed == 1)
         gridView->update(DrawGridCell(state_.Maze, cell, gridView->Picture()));
     else
-        state_.RedrawPending = true;
+        RequestRedraw();
 
     // A count being typed stays as it is unless this step changes the count.
     if (snapshot.count != recordedCount_ || enemyCountBox->value() != snapshot.count)
@@ -155,6 +157,11 @@ void EditorWindow::CountChanged(int count) {
     history_.push(new MazeEditCommand(*this, before, {state_.Maze, count}, tr("敵の数")));
 }
 
+void EditorWindow::RequestRedraw() {
+    state_.RedrawPending = true;
+    if (!repaintTimer.isActive()) repaintTimer.start();
+}
+
 void EditorWindow::RepaintIfPending() {
     if (!state_.RedrawPending) return;
     state_.RedrawPending = false;
@@ -167,7 +174,7 @@ void EditorWindow::ClearMaze() {
     ::ClearMaze(cleared.maze);
     Record(cleared, tr("迷路クリア"));
     ShowCountQuietly(ClearedEnemyCount);
-    state_.RedrawPending = true;
+    RequestRedraw();
 }
 
 // Any mouse button toggles the cell; its square is painted at once.
@@ -183,7 +190,7 @@ bool EditorWindow::SaveMaze() {
     Snapshot walled = Current();
     SetBorderWalls(walled.maze);
     Record(walled, tr("外周を壁に"));
-    state_.RedrawPending = true;
+    RequestRedraw();
     const int enemyNumber = enemyCountBox->TypedCount();
     const auto fileName = dialogs_->SaveFile(lastFilter_, lastFileName_);
     if (!fileName) return false;
@@ -225,7 +232,7 @@ bool EditorWindow::ReadFile(const QString& fileName) {
     const int count = std::clamp(enemyNumber, 0, MaxEnemyNumber);
     Record({maze, count}, tr("配列ロード"));
     ShowCountQuietly(count);
-    state_.RedrawPending = true;
+    RequestRedraw();
     history_.setClean();
     return true;
 }

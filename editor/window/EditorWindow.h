@@ -40,7 +40,7 @@ class EditorWindow : public QWidget {
     QPushButton* loadButton;
     QLabel* enemyCountLabel;
     EnemyCountBox* enemyCountBox;
-    // Redraws the whole picture when a change asked for it.
+    // Redraws the whole picture when a change asked for it; runs only while one waits.
     QTimer repaintTimer;
 
     void RepaintIfPending();
@@ -70,6 +70,7 @@ class EditorWindow : public QWidget {
     void Record(const Snapshot& after, const QString& text);
     void CountChanged(int count);
     void ShowCountQuietly(int count);
+    void RequestRedraw();
     bool ReadFile(const QString& fileName);
     bool WarnBeforeSaving(int enemyNumber);
 

@@ -13,28 +13,6 @@ int TileFor(std::uint8_t value) {
     return -1;  // an enemy marker or any other open value draws nothing
 }
 
-// The smallest rectangle where two frames of the same size differ; empty when they agree.
-QRect ChangedArea(const QImage& a, const QImage& b) {
-    const int width = a.width(), height = a.height();
-    int top = -1, bottom = -1, left = width, right = -1;
-    for (int y = 0; y < height; ++y) {
-        const QRgb* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const QRgb* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        int first = 0;
-        while (first < width && rowA[first] == rowB[first])
-            ++first;
-        if (first == width) continue;
-        int last = width - 1;
-        while (rowA[last] == rowB[last])
-            --last;
-        if (top < 0) top = y;
-        bottom = y;
-        left = std::min(left, first);
-        right = std::max(right, last);
-    }
-    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 }  // namespace
 
 GamePainter::GamePainter(QImage& canvas, const GamePictures& pictures)
@@ -93,6 +71,7 @@ QRect GamePainter::CoverMap() {
 }
 
 QRect GamePainter::DrawView(const ViewCells& cells, int bobPhase) {
+    // Every frame starts from the background, so it may be drawn over any older one.
     RenderView(cells, bobPhase, pictures_, viewBitmap_);
     const QRect area(QPoint(ViewMargin, ViewMargin), QSize(layout_.ViewWidth, layout_.ViewHeight));
     QRect changed = area;
@@ -108,8 +87,8 @@ QRect GamePainter::DrawView(const ViewCells& cells, int bobPhase) {
                         QPoint(area.left() + first(source.right() + 1, area.width(), w) - 1,
                                area.top() + first(source.bottom() + 1, area.height(), h) - 1));
     }
-    viewStretch_.Copy(viewBitmap_, canvas_, area);
-    DrawOpaque(shownView_, viewBitmap_, 0, 0);
+    viewStretch_.Copy(viewBitmap_, canvas_, area, changed);
+    std::swap(viewBitmap_, shownView_);  // the next frame is drawn over the older one
     shownViewArea_ = area;
     return changed;
 }

@@ -30,7 +30,8 @@ class GamePainter {
     // Clears the whole picture and takes the new places of the view and the map.
     QRect LayOut(const ViewLayout& layout);
 
-    const QImage& ViewBitmap() const { return viewBitmap_; }
+    // The last frame stretched onto the picture.
+    const QImage& ViewBitmap() const { return shownView_; }
 
   private:
     QPoint CellCorner(int x, int y) const;
@@ -41,9 +42,10 @@ class GamePainter {
     QImage& canvas_;
     const GamePictures& pictures_;
     ViewLayout layout_;
+    // Two frames in turn: the one being drawn, and the one the window last showed, so that a
+    // frame repaints only what changed.
     QImage viewBitmap_;
-    // What the window last showed of the view, so that a frame repaints only what changed.
-    StretchCopier viewStretch_;
     QImage shownView_;
+    StretchCopier viewStretch_;
     QRect shownViewArea_;
 };

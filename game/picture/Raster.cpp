@@ -163,6 +163,29 @@ void FillRect(QImage& target, const QRect& area, QRgb colour) {
         std::fill_n(to[y] + clipped.left(), clipped.width(), colour);
 }
 
+QRect ChangedArea(const QImage& a, const QImage& b) {
+    const int width = a.width(), height = a.height();
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+    const ConstRows rowsA(a), rowsB(b);
+    int top = -1, bottom = -1, left = width, right = -1;
+    for (int y = 0; y < height; ++y) {
+        const QRgb* rowA = rowsA[y];
+        const QRgb* rowB = rowsB[y];
+        if (std::memcmp(rowA, rowB, rowBytes) == 0) continue;
+        int first = 0;
+        while (rowA[first] == rowB[first])
+            ++first;
+        int last = width - 1;
+        while (rowA[last] == rowB[last])
+            --last;
+        if (top < 0) top = y;
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 namespace {
 
 // Each source pixel written `width` times, the next pixel's stores overwriting what overshoots
@@ -205,7 +228,8 @@ void StretchCopier::ScaleRow(const QRgb* from, QRgb* to) const {
     }
 }
 
-void StretchCopier::Copy(const QImage& source, QImage& target, const QRect& area) {
+void StretchCopier::Copy(const QImage& source, QImage& target, const QRect& area,
+                         const QRect& only) {
     if (area.width() <= 0 || area.height() <= 0) return;
     if (sourceWidth_ != source.width() || areaWidth_ != area.width() || areaLeft_ != area.left() ||
         targetWidth_ != target.width()) {
@@ -232,8 +256,18 @@ void StretchCopier::Copy(const QImage& source, QImage& target, const QRect& area
     }
     const int firstColumn = std::max(area.left(), 0);
     const int columns = static_cast<int>(sourceColumn_.size());
-    const int top = std::max(area.top(), 0);
-    const int bottom = std::min(area.top() + area.height(), target.height());
+    int top = std::max(area.top(), 0);
+    int bottom = std::min(area.top() + area.height(), target.height());
+    // The columns to write, as indexes into the column table; all of them unless told.
+    int fromColumn = 0, toColumn = columns;
+    if (!only.isNull()) {
+        top = std::max(top, only.top());
+        bottom = std::min(bottom, only.bottom() + 1);
+        fromColumn = std::max(only.left() - firstColumn, 0);
+        toColumn = std::min(only.right() + 1 - firstColumn, columns);
+        if (fromColumn >= toColumn) return;
+    }
+    const bool wholeRows = fromColumn == 0 && toColumn == columns;
     int lastSourceRow = -1;
     QRgb* lastRow = nullptr;
     const Rows rows(target);
@@ -241,13 +275,20 @@ void StretchCopier::Copy(const QImage& source, QImage& target, const QRect& area
     for (int ty = top; ty < bottom; ++ty) {
         const int sourceRow =
             static_cast<int>(std::int64_t{ty - area.top()} * source.height() / area.height());
-        QRgb* to = rows[ty] + firstColumn;
+        QRgb* to = rows[ty] + firstColumn + fromColumn;
         // A row that repeats the one above is a copy of it.
         if (sourceRow == lastSourceRow) {
-            std::memcpy(to, lastRow, static_cast<std::size_t>(columns) * sizeof(QRgb));
+            std::memcpy(to, lastRow,
+                        static_cast<std::size_t>(toColumn - fromColumn) * sizeof(QRgb));
             continue;
         }
-        ScaleRow(sourceRows[sourceRow], to);
+        if (wholeRows) {
+            ScaleRow(sourceRows[sourceRow], to);
+        } else {
+            const QRgb* from = sourceRows[sourceRow];
+            for (int i = fromColumn; i < toColumn; ++i)
+                to[i - fromColumn] = from[sourceColumn_[i]];
+        }
         lastSourceRow = sourceRow;
         lastRow = to;
     }

@@ -33,11 +33,16 @@ void DrawOpaque(QImage& target, const QImage& picture, int x, int y);
 
 void FillRect(QImage& target, const QRect& area, QRgb colour);
 
+// The smallest rectangle where two pictures of the same size and format differ; empty when
+// they agree. Rows are compared whole first, so an unchanged frame costs about a memcmp.
+QRect ChangedArea(const QImage& a, const QImage& b);
+
 // Nearest-neighbour stretch of all of `source` onto `area` of `target`. The column table is
-// kept between calls and rebuilt only when the sizes change.
+// kept between calls and rebuilt only when the sizes change. With `only`, just the target
+// pixels inside it are written: a frame that changed in part is stretched in part.
 class StretchCopier {
   public:
-    void Copy(const QImage& source, QImage& target, const QRect& area);
+    void Copy(const QImage& source, QImage& target, const QRect& area, const QRect& only = QRect());
 
   private:
     void ScaleRow(const QRgb* from, QRgb* to) const;

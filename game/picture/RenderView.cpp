@@ -12,8 +12,8 @@ const QRect Bitmap(0, 0, ViewBitmapSize, ViewBitmapSize);
 class Frame {
   public:
     Frame(const ViewCells& cells, int bobPhase, const GamePictures& pictures, QImage& target,
-          bool skipHidden)
-        : cells_(cells), bobPhase_(bobPhase), pictures_(pictures), target_(target) {
+          bool skipHidden, FrameDrawLog* log)
+        : cells_(cells), bobPhase_(bobPhase), pictures_(pictures), target_(target), log_(log) {
         for (int depth = 1; skipHidden && depth <= 4; ++depth) {
             const auto& face = pictures_.AtDepth(depth)[ListForDepth(depth).wallIndex];
             if (!face.fullyOpaque) continue;
@@ -42,6 +42,9 @@ class Frame {
             // Faces of its own depth come after it.
             if (Hidden(pictures_.sideWallBoxes[i], depth)) continue;
             DrawSideWall(target_, pictures_, wall.x, wall.y, wall.w, wall.h, wall.sx, wall.sy);
+            if (log_)
+                log_->push_back({&pictures_.sideWalls, QRect(wall.sx, wall.sy, wall.w, wall.h),
+                                 QPoint(wall.x, wall.y)});
         }
     }
 
@@ -89,12 +92,14 @@ class Frame {
         const QRect box = picture.opaqueBox.translated(x, y) & Bitmap;
         if (box.isEmpty() || Hidden(box, depth - 1)) return;
         DrawMasked(target_, picture, x, y);
+        if (log_) log_->push_back({&picture, picture.image.rect(), QPoint(x, y)});
     }
 
     const ViewCells& cells_;
     const int bobPhase_;
     const GamePictures& pictures_;
     QImage& target_;
+    FrameDrawLog* log_;
     QRect occluders_[5][5];
     int count_[5] = {};
 };
@@ -109,9 +114,9 @@ void DrawSideWall(QImage& target, const GamePictures& pictures, int x, int y, in
 namespace {
 
 void Render(const ViewCells& cells, int bobPhase, const GamePictures& pictures, QImage& target,
-            bool skipHidden) {
+            bool skipHidden, FrameDrawLog* log) {
     DrawOpaque(target, pictures.viewBackground, 0, 0);
-    Frame frame(cells, bobPhase, pictures, target, skipHidden);
+    Frame frame(cells, bobPhase, pictures, target, skipHidden, log);
     frame.Faces(4);
     frame.Figures(4);
     frame.SideWalls(3);
@@ -129,12 +134,12 @@ void Render(const ViewCells& cells, int bobPhase, const GamePictures& pictures, 
 
 }  // namespace
 
-void RenderView(const ViewCells& cells, int bobPhase, const GamePictures& pictures,
-                QImage& target) {
-    Render(cells, bobPhase, pictures, target, true);
+void RenderView(const ViewCells& cells, int bobPhase, const GamePictures& pictures, QImage& target,
+                FrameDrawLog* log) {
+    Render(cells, bobPhase, pictures, target, true, log);
 }
 
 void RenderEveryPicture(const ViewCells& cells, int bobPhase, const GamePictures& pictures,
-                        QImage& target) {
-    Render(cells, bobPhase, pictures, target, false);
+                        QImage& target, FrameDrawLog* log) {
+    Render(cells, bobPhase, pictures, target, false, log);
 }

@@ -42,8 +42,8 @@ GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys, 
     livesBar_->hide();
 
     setFocusPolicy(Qt::StrongFocus);
-    connect(&playerTimer.Timer(), &QTimer::timeout, this, [this] { PlayerTick(state_, *this); });
-    connect(&enemyTimer.Timer(), &QTimer::timeout, this, [this] { EnemyTick(state_, *this); });
+    connect(&playerTimer.Timer(), &QTimer::timeout, this, &GameWindow::TickPlayer);
+    connect(&enemyTimer.Timer(), &QTimer::timeout, this, &GameWindow::TickEnemies);
     connect(&finishTimer.Timer(), &QTimer::timeout, this,
             [this] { AnnounceFinish(state_, *this); });
 
@@ -130,6 +130,14 @@ void GameWindow::StartMap(const QString& fileName) {
     } catch (const MapRefusedError& error) {
         dialogs_->Error(GameBoxTitle, MapRefusedMessage(fileName, error.Refusal()));
     }
+}
+
+void GameWindow::TickPlayer() {
+    PlayerTick(state_, *this);
+}
+
+void GameWindow::TickEnemies() {
+    EnemyTick(state_, *this);
 }
 
 void GameWindow::ShowAbout() {

@@ -55,6 +55,10 @@ class GameWindow : public QMainWindow, private GameView {
     void StartMap(const QString& fileName);
     void ShowAbout();
 
+    // The timers' work, callable directly too: benchmarks time a tick with its repaint.
+    void TickPlayer();
+    void TickEnemies();
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 

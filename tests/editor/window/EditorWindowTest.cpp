@@ -440,3 +440,16 @@ TEST_F(EditorTest, CommandLineFileOpensAtStart) {
         }
     }
 }
+
+TEST_F(EditorTest, TheRepaintTimerRunsOnlyWhileARedrawWaits) {
+    auto window = std::make_unique<EditorWindow>(std::make_unique<FakeDialogs>());
+    EXPECT_TRUE(window->repaintTimer.isActive());  // the start picture waits
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->repaintTimer.isActive(); }, 1000));
+    EXPECT_FALSE(window->State().RedrawPending);
+    window->ToggleCellAt(40, 40);  // painted at once: nothing waits
+    EXPECT_FALSE(window->repaintTimer.isActive());
+    window->clearButton->click();
+    EXPECT_TRUE(window->repaintTimer.isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->repaintTimer.isActive(); }, 1000));
+    EXPECT_FALSE(window->State().RedrawPending);
+}

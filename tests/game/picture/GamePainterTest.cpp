@@ -1,3 +1,4 @@
+#include "game/core/GameRandom.h"
 #include "game/core/GameView.h"
 #include "game/picture/GameColours.h"
 #include "game/picture/GamePainter.h"
@@ -122,4 +123,24 @@ TEST_F(GamePainterTest, ViewRepaintsOnlyWhatChangedSinceTheLastFrameAtThatPlace)
     layout.ViewWidth = layout.ViewHeight = 200;
     painter.LayOut(layout);
     EXPECT_EQ(painter.DrawView(cells, 1), QRect(16, 16, 200, 200));  // a new place: all of it
+}
+
+// Frame after frame, whatever changed, the window's view is the whole stretch of the last frame.
+TEST_F(GamePainterTest, PartialRepaintsAddUpToTheWholeFrame) {
+    GameRandom random;
+    random.Seed(9);
+    const std::uint8_t values[] = {CellWall, CellFloor, CellVisited, CellEnemy};
+    ViewCells cells;
+    cells.fill(CellVisited);
+    StretchCopier reference;
+    for (int frame = 0; frame < 120; ++frame) {
+        // Mostly small changes, now and then a new scene, as steps and bobbing give.
+        const int changes = frame % 10 == 0 ? 25 : random.Next(3);
+        for (int i = 0; i < changes; ++i)
+            cells[random.Next(25)] = values[random.Next(4)];
+        painter.DrawView(cells, frame % 2);
+        QImage expected = canvas.copy();
+        reference.Copy(painter.ViewBitmap(), expected, QRect(16, 16, 300, 300));
+        ASSERT_EQ(canvas, expected) << "frame " << frame;
+    }
 }

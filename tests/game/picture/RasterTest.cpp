@@ -60,3 +60,55 @@ TEST(MaskedDrawing, ClipsAtEveryEdge) {
         }
     }
 }
+
+TEST(ChangedArea, BoundsEveryDifferingPixel) {
+    QImage a(180, 180, QImage::Format_RGB32);
+    a.fill(qRgb(10, 20, 30));
+    struct Case {
+        std::vector<QPoint> changed;
+        QRect area;
+    };
+    const Case cases[] = {
+        {{}, QRect()},
+        {{{0, 0}}, QRect(0, 0, 1, 1)},
+        {{{179, 179}}, QRect(179, 179, 1, 1)},
+        {{{5, 100}, {170, 3}}, QRect(QPoint(5, 3), QPoint(170, 100))},
+        {{{90, 40}, {90, 41}, {20, 41}}, QRect(QPoint(20, 40), QPoint(90, 41))},
+    };
+    for (const Case& c : cases) {
+        QImage b = a.copy();
+        for (const QPoint p : c.changed)
+            b.setPixel(p, qRgb(10, 20, 31));
+        EXPECT_EQ(ChangedArea(a, b), c.area) << c.changed.size() << " pixels";
+        EXPECT_EQ(ChangedArea(b, a), c.area);
+    }
+}
+
+TEST(StretchCopier, WritesOnlyInsideTheGivenPart) {
+    QImage source(180, 180, QImage::Format_RGB32);
+    GameRandom random;
+    random.Seed(5);
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 180; ++x)
+            source.setPixel(x, y, 0xff000000u | random.Next(1 << 24));
+    StretchCopier copier;
+    for (const QRect area :
+         {QRect(16, 16, 896, 640), QRect(16, 16, 300, 300), QRect(16, 16, 100, 100)}) {
+        QImage whole(928, 672, QImage::Format_RGB32);
+        whole.fill(Qt::blue);
+        copier.Copy(source, whole, area);
+        for (const QRect only :
+             {QRect(16, 16, area.width(), 9), QRect(100, 40, 37, 61),
+              QRect(area.right() - 3, area.bottom() - 5, 20, 20), QRect(0, 0, 928, 672)}) {
+            QImage part(928, 672, QImage::Format_RGB32);
+            part.fill(Qt::blue);
+            copier.Copy(source, part, area, only);
+            for (int y = 0; y < 672; y += 1)
+                for (int x = 0; x < 928; x += 1)
+                    ASSERT_EQ(part.pixel(x, y),
+                              (only & area).contains(x, y) ? whole.pixel(x, y) : qRgb(0, 0, 255))
+                        << area.width() << " wide, part " << only.x() << "," << only.y() << " at "
+                        << x << "," << y;
+        }
+    }
+}

@@ -202,3 +202,30 @@ TEST_F(RenderViewTest, LeavingOutHiddenPicturesChangesNoPixel) {
         ASSERT_EQ(frame, reference) << "seed " << seed;
     }
 }
+
+// The log names every picture a frame drew: the background, the logged draws in order and the
+// frame line give the frame again. Benchmarks rely on it to do the same work.
+TEST_F(RenderViewTest, ReplayingTheDrawLogGivesTheSameFrame) {
+    const std::uint8_t values[] = {CellWall, CellFloor, CellVisited, CellEnemy};
+    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+        random.Seed(seed);
+        for (int lane = 0; lane < 5; ++lane)
+            for (int depth = 0; depth < 5; ++depth)
+                Set(lane, depth, values[random.Next(4)]);
+        for (const bool skipping : {true, false}) {
+            FrameDrawLog log;
+            QImage frame(180, 180, QImage::Format_RGB32);
+            if (skipping)
+                RenderView(cells, 1, pictures, frame, &log);
+            else
+                RenderEveryPicture(cells, 1, pictures, frame, &log);
+            QImage replay = pictures.viewBackground.copy();
+            for (const FrameDraw& draw : log)
+                DrawMaskedPart(replay, *draw.picture, draw.source, draw.at.x(), draw.at.y());
+            for (const QRect line : {QRect(0, 0, 180, 2), QRect(0, 178, 180, 2),
+                                     QRect(0, 0, 2, 180), QRect(178, 0, 2, 180)})
+                FillRect(replay, line, Black);
+            ASSERT_EQ(replay, frame) << "seed " << seed << (skipping ? ", skipping" : "");
+        }
+    }
+}
