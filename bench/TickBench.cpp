@@ -63,10 +63,11 @@ void BM_EnemyTick31(benchmark::State& run) {
 }
 BENCHMARK(BM_EnemyTick31);
 
-// The game in its window at the full-window size, the map shown, 31 enemies, the timers
-// stopped so that only the bench ticks.
+// The game in its window, the map shown, 31 enemies, the timers stopped so that only the
+// bench ticks. At the start size (300 x 300) or the full window, where the map lies beyond
+// the client area and an enemy tick repaints nothing.
 struct WindowGame {
-    WindowGame() : window(MakeDialogs()) {
+    explicit WindowGame(bool fullWindow) : window(MakeDialogs()) {
         MazeGrid grid;
         std::int32_t enemyNumber = 0;
         ReadMapFile(BundledMap, grid, enemyNumber);
@@ -74,7 +75,7 @@ struct WindowGame {
         bytes.insert(bytes.end(), {MaxEnemyNumber, 0, 0, 0});
         const MemoryFile map(bytes.data(), bytes.size());
         window.show();
-        window.viewSizeActions[6]->trigger();
+        if (fullWindow) window.viewSizeActions[6]->trigger();
         window.hideMapAction->trigger();
         window.StartMap(QString::fromStdString(map.Path()));
         window.playerTimer.Timer().stop();
@@ -97,7 +98,7 @@ struct WindowGame {
 };
 
 void BM_PlayerTickWithRepaint(benchmark::State& run) {
-    WindowGame game;
+    WindowGame game(run.range(0) != 0);
     if (!game.Started()) return run.SkipWithError("the game did not start");
     Walker walker;
     for (auto _ : run) {
@@ -107,10 +108,10 @@ void BM_PlayerTickWithRepaint(benchmark::State& run) {
         walker.After(game.window.State());
     }
 }
-BENCHMARK(BM_PlayerTickWithRepaint);
+BENCHMARK(BM_PlayerTickWithRepaint)->ArgName("full_window")->Arg(0)->Arg(1);
 
 void BM_EnemyTick31WithRepaint(benchmark::State& run) {
-    WindowGame game;
+    WindowGame game(run.range(0) != 0);
     if (!game.Started()) return run.SkipWithError("the game did not start");
     for (auto _ : run) {
         game.window.State().Lives = MaxLives;
@@ -118,7 +119,7 @@ void BM_EnemyTick31WithRepaint(benchmark::State& run) {
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_EnemyTick31WithRepaint);
+BENCHMARK(BM_EnemyTick31WithRepaint)->ArgName("full_window")->Arg(0)->Arg(1);
 
 void BM_ReadMapFile(benchmark::State& run) {
     MazeGrid grid;

@@ -3,13 +3,23 @@
 #include "game/core/GameRandom.h"
 #include "game/picture/Raster.h"
 
-TEST(StretchCopier, ExactNearestNeighbourAtEverySize) {
-    QImage source(180, 180, QImage::Format_RGB32);
+namespace {
+
+// A view-sized picture of random colours, so that every misplaced pixel shows.
+QImage NoisePicture(std::uint32_t seed) {
+    QImage picture(180, 180, QImage::Format_RGB32);
     GameRandom random;
-    random.Seed(3);
+    random.Seed(seed);
     for (int y = 0; y < 180; ++y)
         for (int x = 0; x < 180; ++x)
-            source.setPixel(x, y, 0xff000000u | random.Next(1 << 24));
+            picture.setPixel(x, y, 0xff000000u | random.Next(1 << 24));
+    return picture;
+}
+
+}  // namespace
+
+TEST(StretchCopier, ExactNearestNeighbourAtEverySize) {
+    const QImage source = NoisePicture(3);
 
     struct Case {
         QRect area;
@@ -85,12 +95,7 @@ TEST(ChangedArea, BoundsEveryDifferingPixel) {
 }
 
 TEST(StretchCopier, WritesOnlyInsideTheGivenPart) {
-    QImage source(180, 180, QImage::Format_RGB32);
-    GameRandom random;
-    random.Seed(5);
-    for (int y = 0; y < 180; ++y)
-        for (int x = 0; x < 180; ++x)
-            source.setPixel(x, y, 0xff000000u | random.Next(1 << 24));
+    const QImage source = NoisePicture(5);
     StretchCopier copier;
     for (const QRect area :
          {QRect(16, 16, 896, 640), QRect(16, 16, 300, 300), QRect(16, 16, 100, 100)}) {
