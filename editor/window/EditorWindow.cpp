@@ -117,7 +117,7 @@ EditorWindow::Snapshot EditorWindow::Current() const {
 }
 
 void EditorWindow::Apply(const Snapshot& snapshot) {
-    // One changed cell is painted at once; anything else is redrawn whole at the next tick.
+    // One changed cell is painted at once; more are redrawn whole at the next tick.
     int changed = 0;
     GridCell cell{0, 0};
     for (int x = 0; x < GridColumns; ++x)
@@ -126,7 +126,7 @@ void EditorWindow::Apply(const Snapshot& snapshot) {
     state_.Maze = snapshot.maze;
     if (changed == 1)
         gridView->update(DrawGridCell(state_.Maze, cell, gridView->Picture()));
-    else
+    else if (changed > 1)
         RequestRedraw();
 
     // A count being typed stays as it is unless this step changes the count.
