@@ -31,6 +31,7 @@ struct Soak {
             state.Lives = MaxLives;  // the game goes on
             EnemyTick(state, game.view);
             AnnounceFinish(state, game.view);
+            game.view.messages.clear();  // the view's record of boxes, not the game's memory
         }
     }
 

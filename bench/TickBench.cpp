@@ -58,6 +58,7 @@ void BM_EnemyTick31(benchmark::State& run) {
     for (auto _ : run) {
         bench.state.Lives = MaxLives;
         EnemyTick(bench.state, bench.view);
+        bench.view.messages.clear();  // deaths are recorded; keep the record from growing
     }
     ReportAllocations(run, before);
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "dialogs/MapFileFilters.h"
 #include "dialogs/MapFileMessages.h"
@@ -55,6 +56,8 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     setFont(font);
 
     enemyCountLabel->setGeometry(264, 104, 36, 12);
+    // A translated caption longer than "敵の数" widens the label rather than being cut.
+    enemyCountLabel->resize(std::max(36, enemyCountLabel->sizeHint().width()), 12);
     enemyCountBox->setGeometry(264, 120, 65, 21);
     enemyCountBox->setRange(0, MaxEnemyNumber);
     enemyCountBox->setSingleStep(1);
