@@ -11,6 +11,7 @@
 #include "dialogs/MapFileMessages.h"
 #include "game/core/DisplayOptions.h"
 #include "game/core/EnemyTick.h"
+#include "game/core/PlayerTick.h"
 #include "game/core/StartGame.h"
 #include "game/window/CanvasWidget.h"
 #include "mapfile/MapFile.h"

@@ -3,12 +3,10 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
-#include <optional>
 
 #include "dialogs/ModalDialogs.h"
 #include "game/core/GameState.h"
 #include "game/core/GameView.h"
-#include "game/core/PlayerTick.h"
 #include "game/picture/GamePainter.h"
 #include "game/window/GameTimer.h"
 #include "game/window/KeyBindings.h"
