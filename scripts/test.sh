@@ -7,6 +7,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 bash "$root/scripts/install-deps.sh" test
 
+# Leaks that third-party libraries keep on purpose are not ours to report.
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/maze-runtime-XXXXXX)}
 chmod 700 "$XDG_RUNTIME_DIR"
 
