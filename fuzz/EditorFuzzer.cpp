@@ -49,7 +49,7 @@ class SaveFile {
 void CheckPictureShowsMaze(EditorWindow& window) {
     window.RepaintIfPending();
     const QImage& picture = window.gridView->Picture();
-    const MazeGrid& maze = window.State().Maze;
+    const MazeGrid& maze = window.Document().Maze();
     for (int x = 0; x < GridColumns; ++x)
         for (int y = 0; y < GridRows; ++y)
             Check(picture.pixel(x * 8 + 12, y * 8 + 12) ==
@@ -83,12 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 0:
             case 1: {  // a click, on the picture or a little outside it
                 const int x = static_cast<int>(next()) - 4, y = static_cast<int>(next()) - 4;
-                const MazeGrid before = window.State().Maze;
+                const MazeGrid before = window.Document().Maze();
                 window.ToggleCellAt(x, y);
                 const auto cell = InteriorCellAt(x, y);
                 int changed = 0;
                 for (int b = 0; b < GridBytes; ++b)
-                    changed += before.bytes[b] != window.State().Maze.bytes[b];
+                    changed += before.bytes[b] != window.Document().Maze().bytes[b];
                 Check(changed == (cell ? 1 : 0), "a click changes its own interior cell only");
                 break;
             }
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 window.SaveMaze();
                 Check(script.boxes.empty(), "a save to a private file succeeds");
                 ReadMapFile(saved.Path().toStdString(), lastSaved, lastSavedCount);
-                Check(lastSaved == window.State().Maze, "the file holds the maze");
+                Check(lastSaved == window.Document().Maze(), "the file holds the maze");
                 Check(lastSavedCount == window.enemyCountBox->TypedCount(), "and the count");
                 haveSaved = true;
                 break;
@@ -116,15 +116,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (haveSaved && next() % 2) {
                     script.answers = {saved.Path()};
                     window.LoadMaze();
-                    Check(window.State().Maze == lastSaved, "a load gives back the save");
+                    Check(window.Document().Maze() == lastSaved, "a load gives back the save");
                 } else {
                     const MemoryFile file(data + i, size - i);
-                    const MazeGrid before = window.State().Maze;
+                    const MazeGrid before = window.Document().Maze();
                     script.answers = {QString::fromStdString(file.Path())};
                     window.LoadMaze();
                     const bool whole = size - i >= MapFileBytes;
                     Check(script.boxes.empty() == whole, "only a short file is refused");
-                    if (!whole) Check(window.State().Maze == before, "a refused load keeps all");
+                    if (!whole) Check(window.Document().Maze() == before, "a refused load keeps all");
                     script.boxes.clear();
                     i = size;
                 }

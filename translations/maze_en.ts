@@ -24,14 +24,6 @@
         <translation>Maze File</translation>
     </message>
     <message>
-        <source>マスの切り替え</source>
-        <translation>Toggle cell</translation>
-    </message>
-    <message>
-        <source>外周を壁に</source>
-        <translation>Wall border</translation>
-    </message>
-    <message>
         <source>この迷路はゲームで遊べません: %1</source>
         <translation>The game cannot play this maze: %1</translation>
     </message>
@@ -46,6 +38,26 @@
     <message>
         <source>迷路は保存されていません。閉じる前に保存しますか？</source>
         <translation>The maze has not been saved. Save it before closing?</translation>
+    </message>
+    <message>
+        <source>迷路</source>
+        <translation>Maze grid</translation>
+    </message>
+    <message>
+        <source>矢印キーでマスを選び、スペースキーで壁と床を切り替えます。</source>
+        <translation>Choose a cell with the arrow keys; Space turns it from wall to floor or back.</translation>
+    </message>
+    <message>
+        <source>列 %1、行 %2：%3</source>
+        <translation>Column %1, row %2: %3</translation>
+    </message>
+    <message>
+        <source>床</source>
+        <translation>floor</translation>
+    </message>
+    <message>
+        <source>壁</source>
+        <translation>wall</translation>
     </message>
 </context>
 <context>

@@ -1,13 +1,14 @@
 #include "editor/window/EditorWindow.h"
 
-#include <QAction>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <algorithm>
 
 #include "dialogs/MapFileFilters.h"
@@ -15,22 +16,19 @@
 #include "editor/window/EnemyCountBox.h"
 #include "editor/window/GridPicture.h"
 #include "editor/window/GridView.h"
-#include "editor/window/MazeEditCommand.h"
-#include "mapfile/MapFile.h"
-#include "mapfile/MapPlayability.h"
+#include "mapfile/MapFileError.h"
 
 namespace {
 
 // Room for the picture and every control, with a margin like the picture's own frame.
 constexpr int ClientWidth = 344;
 constexpr int ClientHeight = 192;
+constexpr int ControlsLeft = 264;
 constexpr int RepaintPeriod = 20;
-constexpr int ClearedEnemyCount = 7;
+const QString ZoomKey = QStringLiteral("view/zoom");
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, int top) {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(264, top, 72, 28);
-    return button;
+QPushButton* MakeButton(QWidget* parent, const QString& caption) {
+    return new QPushButton(caption, parent);
 }
 
 bool IsUndoOrRedo(const QKeyEvent& event) {
@@ -38,14 +36,31 @@ bool IsUndoOrRedo(const QKeyEvent& event) {
            QKeySequence(event.keyCombination()) == QKeySequence(Qt::CTRL | Qt::Key_Y);
 }
 
+// The settings of this user's editor: ~/.config/mazeedit/mazeedit.conf.
+QSettings EditorSettings() {
+    return QSettings(QStringLiteral("mazeedit"), QStringLiteral("mazeedit"));
+}
+
+// Paths reach the file system as the system spells them.
+std::string FileSystemPath(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
+
+QAction* MakeAction(QWidget* window, const QList<QKeySequence>& keys) {
+    auto* action = new QAction(window);
+    action->setShortcuts(keys);
+    window->addAction(action);
+    return action;
+}
+
 }  // namespace
 
 EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* parent)
     : QWidget(parent),
       gridView(new GridView(this)),
-      clearButton(MakeButton(this, tr("迷路クリア"), 5)),
-      saveButton(MakeButton(this, tr("配列セーブ"), 37)),
-      loadButton(MakeButton(this, tr("配列ロード"), 69)),
+      clearButton(MakeButton(this, tr("迷路クリア"))),
+      saveButton(MakeButton(this, tr("配列セーブ"))),
+      loadButton(MakeButton(this, tr("配列ロード"))),
       enemyCountLabel(new QLabel(tr("敵の数"), this)),
       enemyCountBox(new EnemyCountBox(this)),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtModalDialogs>(this)) {
@@ -55,17 +70,19 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     font.setPixelSize(12);
     setFont(font);
 
-    enemyCountLabel->setGeometry(264, 104, 36, 12);
-    // A translated caption longer than "敵の数" widens the label rather than being cut.
-    enemyCountLabel->resize(std::max(36, enemyCountLabel->sizeHint().width()), 12);
-    enemyCountBox->setGeometry(264, 120, 65, 21);
     enemyCountBox->setRange(0, MaxEnemyNumber);
     enemyCountBox->setSingleStep(1);
     enemyCountBox->setValue(0);
+    enemyCountBox->setAccessibleName(tr("敵の数"));
+    enemyCountLabel->setBuddy(enemyCountBox);
+    gridView->setAccessibleName(tr("迷路"));
+    gridView->setAccessibleDescription(
+        tr("矢印キーでマスを選び、スペースキーで壁と床を切り替えます。"));
+    gridView->DescribeCell = [this](GridCell cell) { return DescribeCell(cell); };
     setTabOrder(clearButton, saveButton);
     setTabOrder(saveButton, loadButton);
     setTabOrder(loadButton, enemyCountBox);
-    gridView->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(enemyCountBox, gridView);
 
     connect(clearButton, &QPushButton::clicked, this, &EditorWindow::ClearMaze);
     connect(saveButton, &QPushButton::clicked, this, &EditorWindow::SaveMaze);
@@ -73,7 +90,11 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     saveButton->setShortcut(QKeySequence::Save);
     loadButton->setShortcut(QKeySequence::Open);
     gridView->OnMouseDown = [this](Qt::MouseButton, int x, int y) { ToggleCellAt(x, y); };
-    connect(enemyCountBox, &QSpinBox::valueChanged, this, &EditorWindow::CountChanged);
+    gridView->OnToggleKey = [this](GridCell cell) {
+        document_.ToggleCell(cell);
+        gridView->ReportCursorCell();
+    };
+    connect(enemyCountBox, &QSpinBox::valueChanged, this, &EditorWindow::CountTyped);
     connect(&repaintTimer, &QTimer::timeout, this, &EditorWindow::RepaintIfPending);
     // The whole picture is redrawn within 20 ms of a change that asks for it; at rest the
     // timer is stopped, so an idle editor does not wake.
@@ -81,162 +102,163 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     repaintTimer.setSingleShot(true);
 
     // Undo and redo wherever the focus is: the count box's own undo gives way to them.
-    QAction* undo = history_.createUndoAction(this);
-    undo->setShortcuts(QKeySequence::Undo);
-    QAction* redo = history_.createRedoAction(this);
+    undoAction = MakeAction(this, QKeySequence::keyBindings(QKeySequence::Undo));
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
         redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
-    redo->setShortcuts(redoKeys);
-    addAction(undo);
-    addAction(redo);
+    redoAction = MakeAction(this, redoKeys);
+    connect(undoAction, &QAction::triggered, this, [this] { document_.Undo(); });
+    connect(redoAction, &QAction::triggered, this, [this] { document_.Redo(); });
+    zoomInAction = MakeAction(
+        this, {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOutAction = MakeAction(this, {QKeySequence(QKeySequence::ZoomOut)});
+    zoomResetAction = MakeAction(this, {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    connect(zoomInAction, &QAction::triggered, this, [this] { SetZoom(gridView->Zoom() + 1); });
+    connect(zoomOutAction, &QAction::triggered, this, [this] { SetZoom(gridView->Zoom() - 1); });
+    connect(zoomResetAction, &QAction::triggered, this, [this] { SetZoom(MinGridZoom); });
     // The one window: closing it is quitting, and both ask first about unsaved work.
-    auto* closeWindow = new QAction(this);
-    closeWindow->setShortcuts(
-        {QKeySequence(QKeySequence::Close), QKeySequence(QKeySequence::Quit)});
+    QAction* closeWindow =
+        MakeAction(this, {QKeySequence(QKeySequence::Close), QKeySequence(QKeySequence::Quit)});
     connect(closeWindow, &QAction::triggered, this, &QWidget::close);
-    addAction(closeWindow);
     enemyCountBox->installEventFilter(this);
     if (auto* edit = enemyCountBox->findChild<QLineEdit*>()) edit->installEventFilter(this);
 
-    resize(ClientWidth, ClientHeight);
+    gridView->SetPictureSize(QSize(EditorPictureWidth, EditorPictureHeight));
+    bool zoomRead = false;
+    const int zoom = EditorSettings().value(ZoomKey).toInt(&zoomRead);
+    gridView->SetZoom(zoomRead ? zoom : MinGridZoom);
+    PlaceControls();
     // Without a window manager (as under Xvfb) the window would sit in a corner.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    gridView->setGeometry(0, 0, EditorPictureWidth, EditorPictureHeight);
-    gridView->SetPictureSize(QSize(EditorPictureWidth, EditorPictureHeight));
     lastFilter_ = QString::fromUtf8(EditorMapFilter);
-    // The start state is no step of the history: there is nothing before it.
-    Snapshot cleared{{}, ClearedEnemyCount};
-    ::ClearMaze(cleared.maze);
-    Apply(cleared);
+    // The document starts cleared; the picture shows it at the first tick.
+    document_.SetListener([this](const DocumentChange& change) { Show(change); });
+    ShowCountQuietly(document_.EnemyCount());
+    RequestRedraw();
 }
 
-EditorWindow::~EditorWindow() = default;
-
-EditorWindow::Snapshot EditorWindow::Current() const {
-    return {state_.Maze, recordedCount_};
+EditorWindow::~EditorWindow() {
+    document_.SetListener(nullptr);
 }
 
-void EditorWindow::Apply(const Snapshot& snapshot) {
+void EditorWindow::PlaceControls() {
+    // The controls keep their places beside the picture's right edge.
+    const int shift = gridView->width() - EditorPictureWidth;
+    const int left = ControlsLeft + shift;
+    clearButton->setGeometry(left, 5, 72, 28);
+    saveButton->setGeometry(left, 37, 72, 28);
+    loadButton->setGeometry(left, 69, 72, 28);
+    // A translated caption longer than "敵の数" widens the label rather than being cut.
+    enemyCountLabel->setGeometry(left, 104, std::max(36, enemyCountLabel->sizeHint().width()), 12);
+    enemyCountBox->setGeometry(left, 120, 65, 21);
+    resize(ClientWidth + shift,
+           std::max(ClientHeight, gridView->height() + ClientHeight - EditorPictureHeight));
+}
+
+void EditorWindow::SetZoom(int zoom) {
+    gridView->SetZoom(zoom);
+    PlaceControls();
+    EditorSettings().setValue(ZoomKey, gridView->Zoom());
+}
+
+void EditorWindow::Show(const DocumentChange& change) {
     // One changed cell is painted at once; more are redrawn whole at the next tick.
-    int changed = 0;
-    GridCell cell{0, 0};
-    for (int x = 0; x < GridColumns; ++x)
-        for (int y = 0; y < GridRows; ++y)
-            if (state_.Maze.At(x, y) != snapshot.maze.At(x, y)) ++changed, cell = {x, y};
-    state_.Maze = snapshot.maze;
-    if (changed == 1)
-        gridView->update(DrawGridCell(state_.Maze, cell, gridView->Picture()));
-    else if (changed > 1)
+    if (change.cellsChanged == 1)
+        gridView->UpdatePictureArea(
+            DrawGridCell(document_.Maze(), change.cell, gridView->Picture()));
+    else if (change.cellsChanged > 1)
         RequestRedraw();
-
     // A count being typed stays as it is unless this step changes the count.
-    if (snapshot.count != recordedCount_ || enemyCountBox->value() != snapshot.count)
-        ShowCountQuietly(snapshot.count);
-    recordedCount_ = snapshot.count;
+    if (change.countChanged && !countFromBox_) ShowCountQuietly(document_.EnemyCount());
 }
 
 void EditorWindow::ShowCountQuietly(int count) {
-    applying_ = true;
+    const QSignalBlocker quiet(enemyCountBox);
     enemyCountBox->ShowCount(count);
-    applying_ = false;
 }
 
-void EditorWindow::Record(const Snapshot& after, const QString& text) {
-    const Snapshot before = Current();
-    if (after == before) {
-        Apply(after);
-        return;
-    }
-    history_.push(new MazeEditCommand(*this, before, after, text));
+void EditorWindow::CountTyped(int count) {
+    countFromBox_ = true;
+    document_.SetEnemyCount(count);
+    countFromBox_ = false;
 }
 
-void EditorWindow::CountChanged(int count) {
-    if (applying_ || count == recordedCount_) return;
-    const Snapshot before = Current();
-    recordedCount_ = count;
-    history_.push(new MazeEditCommand(*this, before, {state_.Maze, count}, tr("敵の数")));
+QString EditorWindow::DescribeCell(GridCell cell) const {
+    return tr("列 %1、行 %2：%3")
+        .arg(cell.x)
+        .arg(cell.y)
+        .arg(IsOpen(document_.Maze().At(cell.x, cell.y)) ? tr("床") : tr("壁"));
 }
 
 void EditorWindow::RequestRedraw() {
-    state_.RedrawPending = true;
+    redrawPending_ = true;
     if (!repaintTimer.isActive()) repaintTimer.start();
 }
 
 void EditorWindow::RepaintIfPending() {
-    if (!state_.RedrawPending) return;
-    state_.RedrawPending = false;
-    DrawGrid(state_.Maze, gridView->Picture());
+    if (!redrawPending_) return;
+    redrawPending_ = false;
+    DrawGrid(document_.Maze(), gridView->Picture());
     gridView->update();
 }
 
 void EditorWindow::ClearMaze() {
-    Snapshot cleared{{}, ClearedEnemyCount};
-    ::ClearMaze(cleared.maze);
-    Record(cleared, tr("迷路クリア"));
+    document_.Clear();
     ShowCountQuietly(ClearedEnemyCount);
     RequestRedraw();
 }
 
 // Any mouse button toggles the cell; its square is painted at once.
 void EditorWindow::ToggleCellAt(int x, int y) {
-    const auto cell = InteriorCellAt(x, y);
-    if (!cell) return;
-    Snapshot after = Current();
-    ToggleCell(after.maze, *cell);
-    Record(after, tr("マスの切り替え"));
+    if (const auto cell = InteriorCellAt(x, y, gridView->Zoom())) document_.ToggleCell(*cell);
 }
 
 bool EditorWindow::SaveMaze() {
-    Snapshot walled = Current();
-    SetBorderWalls(walled.maze);
-    Record(walled, tr("外周を壁に"));
+    document_.WallBorder();
     RequestRedraw();
     const int enemyNumber = enemyCountBox->TypedCount();
     const auto fileName = dialogs_->SaveFile(lastFilter_, lastFileName_);
     if (!fileName) return false;
     lastFileName_ = *fileName;
-    if (!WarnBeforeSaving(enemyNumber)) return false;
+    // A number still being typed is what gets saved; the box keeps its text.
+    CountTyped(enemyNumber);
+    if (!WarnBeforeSaving()) return false;
     try {
-        WriteMapFile(fileName->toStdString(), state_.Maze, enemyNumber);
+        document_.Save(FileSystemPath(*fileName));
     } catch (const MapFileError& error) {
         dialogs_->Error(EditorBoxTitle, MapFileErrorMessage(MapFileAction::Save, *fileName, error));
         return false;
     }
-    history_.setClean();
     return true;
 }
 
 // A maze the game would refuse, or one that no game can finish, is saved only when the user
 // says so. Returns whether to go on.
-bool EditorWindow::WarnBeforeSaving(int enemyNumber) {
-    QString reason;
-    if (const auto refusal = WhyMapCannotBePlayed(state_.Maze, enemyNumber))
-        reason = tr("この迷路はゲームで遊べません: %1").arg(MapRefusalReason(*refusal));
-    else if (const int unreachable = UnreachableFloorCells(state_.Maze))
-        reason =
-            tr("床のマス %1 個に、ほかの床から行けません。このままではゲームを終えられません。")
-                .arg(unreachable);
-    if (reason.isEmpty()) return true;
+bool EditorWindow::WarnBeforeSaving() {
+    const auto warning = document_.WarningBeforeSaving();
+    if (!warning) return true;
+    const QString reason =
+        warning->refusal
+            ? tr("この迷路はゲームで遊べません: %1").arg(MapRefusalReason(*warning->refusal))
+            : tr("床のマス %1 個に、ほかの床から行けません。このままではゲームを終えられません。")
+                  .arg(warning->unreachableFloorCells);
     return dialogs_->AskYesNo(EditorBoxTitle, reason + u'\n' + tr("このまま保存しますか？"));
 }
 
-bool EditorWindow::ReadFile(const QString& fileName) {
-    MazeGrid maze;
-    std::int32_t enemyNumber = 0;
+bool EditorWindow::ReadFile(const QString& fileName, bool asStart) {
     try {
-        ReadMapFile(fileName.toStdString(), maze, enemyNumber);
+        if (asStart)
+            document_.Open(FileSystemPath(fileName));
+        else
+            document_.Load(FileSystemPath(fileName));
     } catch (const MapFileError& error) {
         dialogs_->Error(EditorBoxTitle, MapFileErrorMessage(MapFileAction::Read, fileName, error));
         return false;
     }
-    const int count = std::clamp(enemyNumber, 0, MaxEnemyNumber);
-    Record({maze, count}, tr("配列ロード"));
-    ShowCountQuietly(count);
+    ShowCountQuietly(document_.EnemyCount());
     RequestRedraw();
-    history_.setClean();
     return true;
 }
 
@@ -245,17 +267,16 @@ void EditorWindow::LoadMaze() {
     if (!fileName) return;
     lastFileName_ = *fileName;
     openDialogFileName_ = *fileName;
-    ReadFile(*fileName);
+    ReadFile(*fileName, false);
 }
 
 void EditorWindow::OpenAtStart(const QString& fileName) {
-    if (!ReadFile(fileName)) return;
+    if (!ReadFile(fileName, true)) return;
     lastFileName_ = openDialogFileName_ = fileName;
-    history_.clear();  // the opened maze is where the history starts
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-    if (history_.isClean()) return event->accept();
+    if (document_.IsClean()) return event->accept();
     switch (dialogs_->AskAboutUnsavedWork(
         EditorBoxTitle, tr("迷路は保存されていません。閉じる前に保存しますか？"))) {
         case ModalDialogs::UnsavedAnswer::Save:

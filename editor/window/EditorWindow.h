@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QAction>
 #include <QTimer>
-#include <QUndoStack>
 #include <QWidget>
 #include <memory>
 
 #include "dialogs/ModalDialogs.h"
-#include "editor/core/EditorRules.h"
+#include "editor/core/MazeDocument.h"
 
 class GridView;
 class QLabel;
@@ -17,8 +17,9 @@ class EnemyCountBox;
 inline const QString EditorBoxTitle = QStringLiteral("zer  idiva  zorivez");
 inline const QString EditorVersion = QStringLiteral("1.0.0");
 
-// The map editor's window: the grid picture, Clear, Save and Load, and the enemy count. Every
-// change to the maze or the count can be undone; unsaved work is never dropped silently.
+// The map editor's window: the grid picture, Clear, Save and Load, and the enemy count. It
+// shows the document and forwards what the user does; the document holds the maze, the number
+// and their history.
 class EditorWindow : public QWidget {
     Q_OBJECT
   public:
@@ -26,13 +27,13 @@ class EditorWindow : public QWidget {
                           QWidget* parent = nullptr);
     ~EditorWindow() override;
 
-    const EditorState& State() const { return state_; }
-    EditorState& State() { return state_; }
+    const MazeDocument& Document() const { return document_; }
+    MazeDocument& Document() { return document_; }
     // The file name the Save and Open dialogs offer next, and the filter they show.
     const QString& LastFileName() const { return lastFileName_; }
     const QString& LastFilter() const { return lastFilter_; }
-    // Clean while the maze and the count are what was last saved or loaded.
-    QUndoStack& History() { return history_; }
+    // Whether the whole picture waits for the next repaint tick.
+    bool RedrawPending() const { return redrawPending_; }
 
     GridView* gridView;
     QPushButton* clearButton;
@@ -42,43 +43,44 @@ class EditorWindow : public QWidget {
     EnemyCountBox* enemyCountBox;
     // Redraws the whole picture when a change asked for it; runs only while one waits.
     QTimer repaintTimer;
+    QAction* undoAction;
+    QAction* redoAction;
+    QAction* zoomInAction;
+    QAction* zoomOutAction;
+    QAction* zoomResetAction;
 
     void RepaintIfPending();
     void ClearMaze();
     // Returns whether the maze was written.
     bool SaveMaze();
     void LoadMaze();
+    // A press at (x, y) of the grid view, at the zoom it shows.
     void ToggleCellAt(int x, int y);
     // The file named on the command line, read as Load reads; a failure shows its box.
     void OpenAtStart(const QString& fileName);
-
-    // The maze and the count as one state of the history.
-    struct Snapshot {
-        MazeGrid maze;
-        int count;
-        bool operator==(const Snapshot&) const = default;
-    };
-    void Apply(const Snapshot& snapshot);
+    // The grid at a zoom of 1..4; the controls keep their places beside it. Remembered for the
+    // next start.
+    void SetZoom(int zoom);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    Snapshot Current() const;
-    // Makes the change from the current state to `after` one step of the history.
-    void Record(const Snapshot& after, const QString& text);
-    void CountChanged(int count);
+    void Show(const DocumentChange& change);
+    void CountTyped(int count);
     void ShowCountQuietly(int count);
     void RequestRedraw();
-    bool ReadFile(const QString& fileName);
-    bool WarnBeforeSaving(int enemyNumber);
+    void PlaceControls();
+    void UpdateHistoryActions();
+    bool ReadFile(const QString& fileName, bool asStart);
+    bool WarnBeforeSaving();
+    QString DescribeCell(GridCell cell) const;
 
-    EditorState state_;
+    MazeDocument document_;
     std::unique_ptr<ModalDialogs> dialogs_;
-    QUndoStack history_;
-    int recordedCount_ = 0;  // the count as the history knows it
-    bool applying_ = false;  // the window itself is setting the count box
+    bool redrawPending_ = false;
+    bool countFromBox_ = false;  // the box itself reports this count: its text stays
     QString lastFilter_;
     QString lastFileName_;
     QString openDialogFileName_;  // what the user last confirmed in the Open dialog

@@ -2,14 +2,6 @@
 
 #include <QPainter>
 
-namespace {
-
-QRect CellSquare(int x, int y) {
-    return {(x + 1) * EditorCellSize, (y + 1) * EditorCellSize, EditorCellSize, EditorCellSize};
-}
-
-}  // namespace
-
 void DrawGrid(const MazeGrid& grid, QImage& picture) {
     QPainter painter(&picture);
     const int w = picture.width(), h = picture.height(), frame = EditorCellSize;
@@ -18,11 +10,11 @@ void DrawGrid(const MazeGrid& grid, QImage& picture) {
     for (int x = 0; x < GridColumns; ++x)
         for (int y = 0; y < GridRows; ++y)
             if (IsOpen(grid.At(x, y)))
-                painter.fillRect(CellSquare(x, y), QColor::fromRgb(FloorBlack));
+                painter.fillRect(CellSquare({x, y}), QColor::fromRgb(FloorBlack));
 }
 
 QRect DrawGridCell(const MazeGrid& grid, GridCell cell, QImage& picture) {
-    const QRect square = CellSquare(cell.x, cell.y);
+    const QRect square = CellSquare(cell);
     QPainter painter(&picture);
     painter.fillRect(square,
                      QColor::fromRgb(IsOpen(grid.At(cell.x, cell.y)) ? FloorBlack : WallOlive));

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QRect>
 
-#include "editor/core/EditorRules.h"
+#include "editor/window/GridGeometry.h"
 
 inline constexpr QRgb FrameNavy = 0xff000080u;
 inline constexpr QRgb WallOlive = 0xff808000u;

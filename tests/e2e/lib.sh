@@ -15,6 +15,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# Settings and state of this run's own, never the user's.
+export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
 
 fail() {
     echo "FAIL: $*" >&2

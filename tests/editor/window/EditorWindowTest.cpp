@@ -30,7 +30,7 @@ class EditorTest : public ::testing::Test {
     }
 
     const QImage& Picture() { return form->gridView->Picture(); }
-    MazeGrid& Grid() { return form->State().Maze; }
+    const MazeGrid& Grid() { return form->Document().Maze(); }
     QString Path(const std::string& name) { return QString::fromStdString(folder.File(name)); }
 
     // The picture as a freshly cleared maze shows it.
@@ -68,7 +68,7 @@ TEST_F(EditorTest, WindowAndStartPicture) {
     EXPECT_EQ(form->enemyCountBox->TypedCount(), 7);
     EXPECT_EQ(form->LastFilter(), "Maze Map(*.wad)|*.wad|All(*.*)|*.*|");
     EXPECT_TRUE(IsStartPicture());
-    EXPECT_FALSE(form->State().RedrawPending);
+    EXPECT_FALSE(form->RedrawPending());
 }
 
 TEST_F(EditorTest, PressBoundaries) {
@@ -99,14 +99,16 @@ TEST_F(EditorTest, PressesToggleWithAnyButton) {
     };
     for (const Case c :
          {Case{0, 6, 0}, Case{6, 0, 6}, Case{3, 6, 0}, Case{7, 0, 6}, Case{200, 0, 6}}) {
-        Grid().At(5, 5) = c.start;
+        MazeGrid maze = Grid();
+        maze.At(5, 5) = c.start;
+        form->Document().Reset(maze, 7);
         QTest::mouseClick(form->gridView, Qt::RightButton, {}, QPoint(5 * 8 + 12, 5 * 8 + 12));
         EXPECT_EQ(Grid().At(5, 5), c.first) << int(c.start);
         EXPECT_EQ(Picture().pixel(52, 52), IsOpen(c.first) ? FloorBlack : WallOlive);
         QTest::mouseClick(form->gridView, Qt::LeftButton, {}, QPoint(5 * 8 + 8, 5 * 8 + 15));
         EXPECT_EQ(Grid().At(5, 5), c.second) << int(c.start);
     }
-    EXPECT_FALSE(form->State().RedrawPending);  // a press repaints its own square only
+    EXPECT_FALSE(form->RedrawPending());  // a press repaints its own square only
 }
 
 TEST_F(EditorTest, ClearAfterEditing) {
@@ -114,7 +116,7 @@ TEST_F(EditorTest, ClearAfterEditing) {
         form->ToggleCellAt(x, x / 2 + 20);
     form->enemyCountBox->ShowCount(12);
     form->clearButton->click();
-    EXPECT_TRUE(form->State().RedrawPending);
+    EXPECT_TRUE(form->RedrawPending());
     form->RepaintIfPending();
     EXPECT_TRUE(IsStartPicture());
     EXPECT_EQ(form->enemyCountBox->TypedCount(), 7);
@@ -266,13 +268,13 @@ TEST_F(EditorTest, UndoAndRedoWalkBackAndForthThroughEveryKindOfChange) {
         states.push_back(seen());
         ASSERT_NE(states.back(), states[states.size() - 2]) << name << " changed nothing";
     }
-    EXPECT_EQ(form->History().count(), static_cast<int>(steps.size()));
+    EXPECT_EQ(form->Document().StepCount(), static_cast<int>(steps.size()));
     for (int i = static_cast<int>(steps.size()) - 1; i >= 0; --i) {
-        form->History().undo();
+        form->Document().Undo();
         EXPECT_EQ(seen(), states[i]) << "undo of " << steps[i].first;
     }
     for (std::size_t i = 1; i < states.size(); ++i) {
-        form->History().redo();
+        form->Document().Redo();
         EXPECT_EQ(seen(), states[i]) << "redo of " << steps[i - 1].first;
     }
 }
@@ -293,7 +295,7 @@ TEST_F(EditorTest, UndoKeysWorkWhereverTheFocusIs) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
                         Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_NE(Grid(), before) << "Ctrl+Shift+Z redoes nothing more";
-        form->History().undo();
+        form->Document().Undo();
     }
     // Ctrl+S and Ctrl+O are Save and Load; a button's shortcut clicks it a moment later.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
@@ -348,19 +350,19 @@ TEST_F(EditorTest, ClosingAsksOnlyWhenWorkIsUnsaved) {
 }
 
 TEST_F(EditorTest, SavingOrLoadingMakesTheWorkClean) {
-    EXPECT_TRUE(form->History().isClean());
+    EXPECT_TRUE(form->Document().IsClean());
     form->ToggleCellAt(40, 40);
-    EXPECT_FALSE(form->History().isClean());
+    EXPECT_FALSE(form->Document().IsClean());
     dialogs->answers = {Path("a.wad")};
     form->saveButton->click();
-    EXPECT_TRUE(form->History().isClean());
+    EXPECT_TRUE(form->Document().IsClean());
     form->enemyCountBox->stepUp();
-    EXPECT_FALSE(form->History().isClean());
-    form->History().undo();
-    EXPECT_TRUE(form->History().isClean());  // back where it was saved
+    EXPECT_FALSE(form->Document().IsClean());
+    form->Document().Undo();
+    EXPECT_TRUE(form->Document().IsClean());  // back where it was saved
     dialogs->answers = {Path("a.wad")};
     form->loadButton->click();
-    EXPECT_TRUE(form->History().isClean());
+    EXPECT_TRUE(form->Document().IsClean());
 }
 
 TEST_F(EditorTest, MazesThatCannotBePlayedOrFinishedAskBeforeSaving) {
@@ -388,7 +390,7 @@ TEST_F(EditorTest, MazesThatCannotBePlayedOrFinishedAskBeforeSaving) {
     };
     for (const Case& c : cases) {
         for (const bool yes : {false, true}) {
-            Grid() = c.maze;
+            form->Document().Reset(c.maze, c.count);
             form->enemyCountBox->ShowCount(c.count);
             dialogs->questions.clear();
             dialogs->yesNoAnswers = {yes};
@@ -426,11 +428,11 @@ TEST_F(EditorTest, CommandLineFileOpensAtStart) {
         auto fake = std::make_unique<FakeDialogs>();
         FakeDialogs* script = fake.get();
         EditorWindow window(std::move(fake));
-        const MazeGrid cleared = window.State().Maze;
+        const MazeGrid cleared = window.Document().Maze();
         window.OpenAtStart(Path(c.name));
-        EXPECT_EQ(window.State().Maze, c.opens ? maze : cleared) << c.name;
-        EXPECT_TRUE(window.History().isClean()) << c.name;
-        EXPECT_EQ(window.History().count(), 0) << c.name;
+        EXPECT_EQ(window.Document().Maze(), c.opens ? maze : cleared) << c.name;
+        EXPECT_TRUE(window.Document().IsClean()) << c.name;
+        EXPECT_EQ(window.Document().StepCount(), 0) << c.name;
         if (c.opens) {
             EXPECT_TRUE(script->boxes.empty());
             EXPECT_EQ(window.LastFileName(), Path(c.name));
@@ -445,11 +447,11 @@ TEST_F(EditorTest, TheRepaintTimerRunsOnlyWhileARedrawWaits) {
     auto window = std::make_unique<EditorWindow>(std::make_unique<FakeDialogs>());
     EXPECT_TRUE(window->repaintTimer.isActive());  // the start picture waits
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->repaintTimer.isActive(); }, 1000));
-    EXPECT_FALSE(window->State().RedrawPending);
+    EXPECT_FALSE(window->RedrawPending());
     window->ToggleCellAt(40, 40);  // painted at once: nothing waits
     EXPECT_FALSE(window->repaintTimer.isActive());
     window->clearButton->click();
     EXPECT_TRUE(window->repaintTimer.isActive());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->repaintTimer.isActive(); }, 1000));
-    EXPECT_FALSE(window->State().RedrawPending);
+    EXPECT_FALSE(window->RedrawPending());
 }

@@ -1,0 +1,121 @@
+#include "editor/core/MazeDocument.h"
+
+#include <algorithm>
+
+#include "mapfile/MapFile.h"
+
+namespace {
+
+int ClampCount(std::int64_t count) {
+    return static_cast<int>(std::clamp<std::int64_t>(count, 0, MaxEnemyNumber));
+}
+
+GridCell CellOf(int index) {
+    return {index / GridRows, index % GridRows};
+}
+
+}  // namespace
+
+MazeDocument::MazeDocument() {
+    ::ClearMaze(maze_);
+}
+
+void MazeDocument::Tell(const DocumentChange& change) const {
+    if (listener_ && (change.cellsChanged > 0 || change.countChanged)) listener_(change);
+}
+
+void MazeDocument::Change(const MazeGrid& maze, int count) {
+    EditStep step;
+    step.countBefore = static_cast<std::int8_t>(count_);
+    step.countAfter = static_cast<std::int8_t>(count);
+    for (int i = 0; i < GridBytes; ++i)
+        if (maze_.bytes[i] != maze.bytes[i])
+            step.cells.push_back({static_cast<std::uint16_t>(i), maze_.bytes[i], maze.bytes[i]});
+    if (step.ChangesNothing()) return;
+    Apply(step, true);
+    history_.Push(std::move(step));
+}
+
+void MazeDocument::Apply(const EditStep& step, bool forward) {
+    DocumentChange change;
+    for (const CellChange& cell : step.cells)
+        maze_.bytes[cell.index] = forward ? cell.after : cell.before;
+    change.cellsChanged = static_cast<int>(step.cells.size());
+    if (step.cells.size() == 1) change.cell = CellOf(step.cells[0].index);
+    const int count = forward ? step.countAfter : step.countBefore;
+    change.countChanged = count != count_;
+    count_ = count;
+    Tell(change);
+}
+
+void MazeDocument::ToggleCell(GridCell cell) {
+    if (!IsInteriorCell(cell)) return;
+    MazeGrid maze = maze_;
+    ::ToggleCell(maze, cell);
+    Change(maze, count_);
+}
+
+void MazeDocument::Clear() {
+    MazeGrid maze;
+    ::ClearMaze(maze);
+    Change(maze, ClearedEnemyCount);
+}
+
+void MazeDocument::WallBorder() {
+    MazeGrid maze = maze_;
+    SetBorderWalls(maze);
+    Change(maze, count_);
+}
+
+void MazeDocument::SetEnemyCount(int count) {
+    Change(maze_, ClampCount(count));
+}
+
+void MazeDocument::Reset(const MazeGrid& maze, int count) {
+    DocumentChange change;
+    for (int i = 0; i < GridBytes; ++i)
+        if (maze_.bytes[i] != maze.bytes[i]) {
+            ++change.cellsChanged;
+            change.cell = CellOf(i);
+        }
+    change.countChanged = ClampCount(count) != count_;
+    maze_ = maze;
+    count_ = ClampCount(count);
+    history_.Clear();
+    Tell(change);
+}
+
+void MazeDocument::Undo() {
+    if (const EditStep* step = history_.Undo()) Apply(*step, false);
+}
+
+void MazeDocument::Redo() {
+    if (const EditStep* step = history_.Redo()) Apply(*step, true);
+}
+
+void MazeDocument::Load(const std::string& path) {
+    MazeGrid maze;
+    std::int32_t enemyNumber = 0;
+    ReadMapFile(path, maze, enemyNumber);
+    Change(maze, ClampCount(enemyNumber));
+    fileName_ = path;
+    history_.MarkClean();
+}
+
+void MazeDocument::Open(const std::string& path) {
+    Load(path);
+    history_.Clear();
+}
+
+void MazeDocument::Save(const std::string& path) {
+    WriteMapFile(path, maze_, count_);
+    fileName_ = path;
+    history_.MarkClean();
+}
+
+std::optional<SaveWarning> MazeDocument::WarningBeforeSaving() const {
+    if (auto refusal = WhyMapCannotBePlayed(maze_, count_)) return SaveWarning{refusal, 0};
+    if (const int unreachable = UnreachableFloorCells(maze_))
+        return SaveWarning{std::nullopt, unreachable};
+    return std::nullopt;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "editor/core/EditHistory.h"
+#include "editor/core/EditorRules.h"
+#include "mapfile/MapPlayability.h"
+
+// What a change did, for whoever shows the document.
+struct DocumentChange {
+    int cellsChanged = 0;
+    GridCell cell{0, 0};  // the changed cell when exactly one changed
+    bool countChanged = false;
+};
+
+// Why a maze should not be saved without asking: the game would refuse it, or some floor
+// cannot be reached, so no game on it can be finished.
+struct SaveWarning {
+    std::optional<MapRefusal> refusal;
+    int unreachableFloorCells = 0;
+};
+
+// The maze being edited, its enemy number, the history of changes, whether the work is saved,
+// and the file it belongs to. Every change is one step of the history, except Reset and Open,
+// where a new history starts.
+class MazeDocument {
+  public:
+    // A cleared maze with the enemy number 7, clean, belonging to no file.
+    MazeDocument();
+
+    // Told after every change to the maze or the number.
+    void SetListener(std::function<void(const DocumentChange&)> listener) {
+        listener_ = std::move(listener);
+    }
+
+    const MazeGrid& Maze() const { return maze_; }
+    int EnemyCount() const { return count_; }
+    // The file last loaded or saved; empty before either.
+    const std::string& FileName() const { return fileName_; }
+
+    void ToggleCell(GridCell cell);
+    // An open field inside a wall border, and the enemy number 7.
+    void Clear();
+    // The border ring becomes wall, as every saved file has it.
+    void WallBorder();
+    // Clamped to 0..30.
+    void SetEnemyCount(int count);
+    // Takes the maze and the number as they are, with a new, clean history.
+    void Reset(const MazeGrid& maze, int count);
+
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    void Undo();
+    void Redo();
+    std::size_t StepCount() const { return history_.Count(); }
+    // True while the maze and the number are what was last saved or loaded.
+    bool IsClean() const { return history_.IsClean(); }
+
+    // Reads a map file as one step, its number clamped to 0..30; the work is then clean.
+    // Throws MapFileError and changes nothing when the file cannot be read.
+    void Load(const std::string& path);
+    // Load, with the history starting at the file.
+    void Open(const std::string& path);
+    // Writes the maze and the number; the work is then clean. Throws MapFileError and changes
+    // nothing of the document when the file cannot be written.
+    void Save(const std::string& path);
+    // Nothing when the maze can be saved without asking.
+    std::optional<SaveWarning> WarningBeforeSaving() const;
+
+  private:
+    // Makes the change to `maze` and `count` one step.
+    void Change(const MazeGrid& maze, int count);
+    void Apply(const EditStep& step, bool forward);
+    void Tell(const DocumentChange& change) const;
+
+    MazeGrid maze_;
+    int count_ = ClearedEnemyCount;
+    std::string fileName_;
+    EditHistory history_;
+    std::function<void(const DocumentChange&)> listener_;
+};
