@@ -155,6 +155,12 @@ void EditorWindow::PlaceControls() {
     enemyCountBox->setGeometry(left, 120, 65, 21);
     resize(ClientWidth + shift,
            std::max(ClientHeight, gridView->height() + ClientHeight - EditorPictureHeight));
+    // A window grown by the zoom stays on its screen.
+    if (!isVisible() || !screen()) return;
+    const QRect room = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    move(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())),
+         std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
 }
 
 void EditorWindow::SetZoom(int zoom) {

@@ -161,7 +161,6 @@ QString GridView::CursorDescription() const {
 }
 
 void GridView::ReportCursorCell() {
-    if (!QAccessible::isActive()) return;
     QAccessibleValueChangeEvent event(this, CursorDescription());
     QAccessible::updateAccessibility(&event);
 }

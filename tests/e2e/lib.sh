@@ -66,8 +66,14 @@ start_program() {
     done
     xdotool windowfocus --sync "$window"
     numlock_on
-    read -r window_x window_y < <(xdotool getwindowgeometry --shell "$window" |
-        awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+    read_window_geometry
+}
+
+# Where the window is and how large: window_x, window_y, window_width, window_height.
+read_window_geometry() {
+    read -r window_x window_y window_width window_height < <(
+        xdotool getwindowgeometry --shell "$window" |
+            awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
 }
 
 # Xvfb takes the Num Lock state only once a client has its keyboard, so set it after start.

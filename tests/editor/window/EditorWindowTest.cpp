@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
+#include <QTranslator>
 #include <filesystem>
 #include <functional>
 
@@ -21,6 +28,7 @@ namespace {
 class EditorTest : public ::testing::Test {
   protected:
     EditorTest() {
+        QSettings(QStringLiteral("mazeedit"), QStringLiteral("mazeedit")).clear();
         auto fake = std::make_unique<FakeDialogs>();
         dialogs = fake.get();
         form = std::make_unique<EditorWindow>(std::move(fake));
@@ -454,4 +462,226 @@ TEST_F(EditorTest, TheRepaintTimerRunsOnlyWhileARedrawWaits) {
     EXPECT_TRUE(window->repaintTimer.isActive());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->repaintTimer.isActive(); }, 1000));
     EXPECT_FALSE(window->RedrawPending());
+}
+
+TEST_F(EditorTest, CursorKeysMoveOverTheInteriorAndStopAtItsEdges) {
+    GridView* grid = form->gridView;
+    EXPECT_FALSE(grid->CursorShown());
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(grid, key, modifiers);
+        return grid->CursorCell();
+    };
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int times;
+        GridCell after;
+    };
+    const Case cases[] = {
+        {"left at the start stays on 1", Qt::Key_Left, {}, 1, {1, 1}},
+        {"up at the start stays on 1", Qt::Key_Up, {}, 1, {1, 1}},
+        {"right stops at 27", Qt::Key_Right, {}, 40, {27, 1}},
+        {"down stops at 19", Qt::Key_Down, {}, 40, {27, 19}},
+        {"pad 4 with Num Lock on", Qt::Key_4, Qt::KeypadModifier, 2, {25, 19}},
+        {"pad 8 with Num Lock on", Qt::Key_8, Qt::KeypadModifier, 3, {25, 16}},
+        {"pad 6 with Num Lock on", Qt::Key_6, Qt::KeypadModifier, 1, {26, 16}},
+        {"pad 2 with Num Lock on", Qt::Key_2, Qt::KeypadModifier, 1, {26, 17}},
+        {"pad arrow with Num Lock off", Qt::Key_Left, Qt::KeypadModifier, 5, {21, 17}},
+        {"pad up with Num Lock off", Qt::Key_Up, Qt::KeypadModifier, 16, {21, 1}},
+        {"a digit off the pad moves nothing", Qt::Key_2, {}, 1, {21, 1}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(press(c.key, c.modifiers, c.times), c.after) << c.name;
+        EXPECT_TRUE(grid->CursorShown()) << c.name;
+    }
+    EXPECT_EQ(form->Document().StepCount(), 0u);  // moving changes nothing
+}
+
+TEST_F(EditorTest, SpaceAndEnterToggleTheCursorCellAsAClickWould) {
+    GridView* grid = form->gridView;
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
+        QTest::keyClick(grid, key);
+    EXPECT_EQ(Grid().At(3, 2), CellWall);
+    EXPECT_EQ(Picture().pixel(3 * 8 + 12, 2 * 8 + 12), WallOlive);
+    EXPECT_EQ(form->Document().StepCount(), 1u);
+    EXPECT_FALSE(form->RedrawPending());  // one square, painted at once
+    form->Document().Undo();
+    EXPECT_EQ(Grid().At(3, 2), CellFloor);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(Grid().At(3, 2), CellWall);
+    QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Grid().At(3, 2), CellFloor);
+    EXPECT_EQ(form->Document().StepCount(), 2u);
+}
+
+TEST_F(EditorTest, TheCursorIsAnOutlineOverThePictureUntilAPress) {
+    GridView* grid = form->gridView;
+    const auto shown = [&] { return grid->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_EQ(shown(), Picture());               // no key pressed: the picture, pixel for pixel
+    form->ToggleCellAt(3 * 8 + 12, 1 * 8 + 12);  // a wall under the cursor's next cell
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Right);
+    const QImage withCursor = shown();
+    const QRect square = CellSquare({3, 1});
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(withCursor.pixel(square.left() + i, square.top()), qRgb(255, 255, 255));
+        EXPECT_EQ(withCursor.pixel(square.left() + i, square.bottom()), qRgb(255, 255, 255));
+        EXPECT_EQ(withCursor.pixel(square.left(), square.top() + i), qRgb(255, 255, 255));
+        EXPECT_EQ(withCursor.pixel(square.right(), square.top() + i), qRgb(255, 255, 255));
+    }
+    // The cell's colour inside, and nothing of the cursor in the picture or its neighbours.
+    EXPECT_EQ(withCursor.copy(square.adjusted(1, 1, -1, -1)),
+              Picture().copy(square.adjusted(1, 1, -1, -1)));
+    EXPECT_EQ(withCursor.pixel(square.center()), WallOlive);
+    EXPECT_EQ(withCursor.copy(0, 0, 248, square.top()), Picture().copy(0, 0, 248, square.top()));
+    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_FALSE(grid->CursorShown());
+    EXPECT_EQ(shown(), Picture());
+    // The keyboard goes on from the pressed cell.
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->CursorCell(), (GridCell{11, 12}));
+}
+
+TEST_F(EditorTest, TheGridComesAfterTheOriginalControlsInTheTabOrder) {
+    EXPECT_EQ(form->gridView->focusPolicy(), Qt::TabFocus);  // a click takes no focus
+    QWidget* after = form->enemyCountBox;
+    while (after->parentWidget() == form->enemyCountBox || after == form->enemyCountBox)
+        after = after->nextInFocusChain();
+    EXPECT_EQ(after, form->gridView);
+}
+
+TEST_F(EditorTest, ZoomScalesThePictureCrisplyAndPressesFindTheirCells) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const QRect saveAtOne = form->saveButton->geometry();
+    const QRect countAtOne = form->enemyCountBox->geometry();
+    for (int zoom = 1; zoom <= 4; ++zoom) {
+        form->SetZoom(zoom);
+        const int shift = 248 * (zoom - 1);
+        EXPECT_EQ(form->gridView->size(), QSize(248 * zoom, 184 * zoom));
+        EXPECT_EQ(form->saveButton->geometry(), saveAtOne.translated(shift, 0)) << zoom;
+        EXPECT_EQ(form->enemyCountBox->geometry(), countAtOne.translated(shift, 0)) << zoom;
+        EXPECT_TRUE(form->rect().contains(form->gridView->geometry())) << zoom;
+        EXPECT_TRUE(form->rect().contains(form->enemyCountBox->geometry())) << zoom;
+        // Every cell a square of 8 x zoom pixels of one colour.
+        form->ToggleCellAt((7 * 8 + 3) * zoom, (5 * 8 + 3) * zoom);
+        const QImage shown = form->gridView->grab().toImage();
+        for (const GridCell cell : {GridCell{6, 4}, GridCell{7, 4}, GridCell{0, 0}}) {
+            const QRect square(CellSquare(cell).topLeft() * zoom, QSize(8, 8) * zoom);
+            const QRgb colour = Picture().pixel(CellSquare(cell).topLeft());
+            for (int y = square.top(); y <= square.bottom(); ++y)
+                for (int x = square.left(); x <= square.right(); ++x)
+                    ASSERT_EQ(shown.pixel(x, y), colour) << zoom << ": " << x << "," << y;
+        }
+        EXPECT_EQ(Grid().At(6, 4), CellWall) << zoom;
+        form->Document().Undo();
+        // The picture's own edges of the interior, at this zoom.
+        struct Press {
+            int x, y;
+            int cellX, cellY;  // -1: no cell
+        };
+        for (const Press p : {Press{16, 16, 1, 1}, Press{15, 16, -1, -1}, Press{16, 15, -1, -1},
+                              Press{231, 167, 27, 19}, Press{232, 167, -1, -1},
+                              Press{231, 168, -1, -1}, Press{-3, -3, -1, -1}}) {
+            const int x = p.x < 0 ? p.x : p.x * zoom + (p.x % 8 == 7 ? zoom - 1 : 0);
+            const int y = p.y < 0 ? p.y : p.y * zoom + (p.y % 8 == 7 ? zoom - 1 : 0);
+            const auto cell = InteriorCellAt(x, y, zoom);
+            ASSERT_EQ(cell.has_value(), p.cellX >= 0) << zoom << ": " << x << "," << y;
+            if (cell) {
+                EXPECT_EQ(*cell, (GridCell{p.cellX, p.cellY}));
+            }
+        }
+    }
+    EXPECT_FALSE(form->Document().CanUndo());
+}
+
+TEST_F(EditorTest, ZoomKeysAndTheRememberedZoom) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    struct Case {
+        QKeyCombination key;
+        int zoom;
+    };
+    for (const Case c : {Case{Qt::CTRL | Qt::Key_Plus, 2}, Case{Qt::CTRL | Qt::Key_Equal, 3},
+                         Case{Qt::CTRL | Qt::Key_Plus, 4}, Case{Qt::CTRL | Qt::Key_Plus, 4},
+                         Case{Qt::CTRL | Qt::Key_Minus, 3}, Case{Qt::CTRL | Qt::Key_0, 1},
+                         Case{Qt::CTRL | Qt::Key_Minus, 1}, Case{Qt::CTRL | Qt::Key_Equal, 2}}) {
+        QTest::keyClick(form.get(), c.key.key(), c.key.keyboardModifiers());
+        EXPECT_EQ(form->gridView->Zoom(), c.zoom) << QKeySequence(c.key).toString().toStdString();
+    }
+    EditorWindow next(std::make_unique<FakeDialogs>());
+    EXPECT_EQ(next.gridView->Zoom(), 2);
+    EXPECT_EQ(next.gridView->size(), QSize(496, 368));
+    // A stored zoom out of range or not a number gives the nearest or the picture's own size.
+    QSettings settings(QStringLiteral("mazeedit"), QStringLiteral("mazeedit"));
+    for (const auto& [stored, zoom] :
+         {std::pair{QVariant(9), 4}, {QVariant(-2), 1}, {QVariant("big"), 1}}) {
+        settings.setValue("view/zoom", stored);
+        settings.sync();
+        EXPECT_EQ(EditorWindow(std::make_unique<FakeDialogs>()).gridView->Zoom(), zoom)
+            << stored.toString().toStdString();
+    }
+}
+
+namespace {
+
+std::vector<std::pair<QAccessible::Event, QString>> accessibilityEvents;
+
+void RecordAccessibilityEvent(QAccessibleEvent* event) {
+    QString text;
+    if (event->type() == QAccessible::ValueChanged)
+        text = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+    accessibilityEvents.emplace_back(event->type(), text);
+}
+
+}  // namespace
+
+TEST_F(EditorTest, AssistiveTechnologyHearsTheCursorCellAndEveryToggle) {
+    // As a screen reader would: the platform's accessibility on, every event recorded.
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    ASSERT_NE(platform, nullptr);
+    platform->setActive(true);
+    QAccessible::installUpdateHandler(RecordAccessibilityEvent);
+    accessibilityEvents.clear();
+    QTest::keyClick(form->gridView, Qt::Key_Right);
+    QTest::keyClick(form->gridView, Qt::Key_Space);
+    QTest::keyClick(form->gridView, Qt::Key_Down);
+    QAccessible::installUpdateHandler(nullptr);
+    platform->setActive(false);
+
+    std::vector<QString> values;
+    for (const auto& [type, text] : accessibilityEvents)
+        if (type == QAccessible::ValueChanged) values.push_back(text);
+    EXPECT_EQ(values, (std::vector<QString>{"列 2、行 1：床", "列 2、行 1：壁", "列 2、行 2：床"}));
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form->gridView);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->text(QAccessible::Name), "迷路");
+    EXPECT_FALSE(grid->text(QAccessible::Description).isEmpty());
+    EXPECT_EQ(grid->text(QAccessible::Value), "列 2、行 2：床");
+}
+
+TEST(EditorLanguages, ControlsKeepTheirAccessibleNames) {
+    const auto names = [] {
+        EditorWindow window(std::make_unique<FakeDialogs>());
+        QStringList all;
+        for (QWidget* control :
+             {static_cast<QWidget*>(window.clearButton), static_cast<QWidget*>(window.saveButton),
+              static_cast<QWidget*>(window.loadButton), static_cast<QWidget*>(window.enemyCountBox),
+              static_cast<QWidget*>(window.gridView)})
+            all << QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+        return all;
+    };
+    EXPECT_EQ(names(), (QStringList{"迷路クリア", "配列セーブ", "配列ロード", "敵の数", "迷路"}));
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/maze_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const QStringList inEnglish = names();
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(inEnglish.size(), 5);
+    EXPECT_FALSE(inEnglish.contains(QString()));
+    EXPECT_EQ(inEnglish[3], "Enemies");
+    EXPECT_EQ(inEnglish[4], "Maze grid");
 }
