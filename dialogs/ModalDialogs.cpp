@@ -68,9 +68,10 @@ std::optional<QString> QtModalDialogs::SaveFile(const QString& filter, const QSt
     return RunFileDialog(parent_, QFileDialog::AcceptSave, filter, fileName);
 }
 
-bool QtModalDialogs::AskYesNo(const QString& title, const QString& text) {
+bool QtModalDialogs::AskYesNo(const QString& title, const QString& text,
+                              DefaultAnswer defaultAnswer) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, parent_);
-    box.setDefaultButton(QMessageBox::No);
+    box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

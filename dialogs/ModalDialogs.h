@@ -16,8 +16,10 @@ class ModalDialogs {
     virtual std::optional<QString> OpenFile(const QString& filter, const QString& fileName) = 0;
     // Asks before replacing an existing file.
     virtual std::optional<QString> SaveFile(const QString& filter, const QString& fileName) = 0;
-    // A question answered Yes (true) or No.
-    virtual bool AskYesNo(const QString& title, const QString& text) = 0;
+    // A question answered Yes (true) or No; Return gives the default answer.
+    enum class DefaultAnswer { No, Yes };
+    virtual bool AskYesNo(const QString& title, const QString& text,
+                          DefaultAnswer defaultAnswer) = 0;
     // What to do with unsaved work before it would be lost.
     enum class UnsavedAnswer { Save, Discard, Cancel };
     virtual UnsavedAnswer AskAboutUnsavedWork(const QString& title, const QString& text) = 0;
@@ -31,7 +33,8 @@ class QtModalDialogs : public ModalDialogs {
     void Error(const QString& title, const QString& text) override;
     std::optional<QString> OpenFile(const QString& filter, const QString& fileName) override;
     std::optional<QString> SaveFile(const QString& filter, const QString& fileName) override;
-    bool AskYesNo(const QString& title, const QString& text) override;
+    bool AskYesNo(const QString& title, const QString& text,
+                  DefaultAnswer defaultAnswer) override;
     UnsavedAnswer AskAboutUnsavedWork(const QString& title, const QString& text) override;
 
   private:

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "editor/window/EditorWindow.h"
@@ -61,6 +63,13 @@ void CheckPictureShowsMaze(EditorWindow& window) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The editor's settings and state of this run's own, never the user's.
+    static std::string home = "/tmp/maze-fuzz-home-XXXXXX";
+    if (mkdtemp(home.data())) {
+        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+        setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
+        std::atexit([] { std::filesystem::remove_all(home); });
+    }
     static QApplication app(*argc, *argv);
     return 0;
 }

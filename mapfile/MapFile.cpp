@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -111,18 +112,11 @@ void WriteBlock(int fd, const std::uint8_t* buffer, std::size_t count, const std
     if (static_cast<std::size_t>(wrote) < count) throw MapFileError(ErrorDiskFull, path);
 }
 
-std::array<std::uint8_t, 4> EnemyNumberBytes(std::int32_t enemyNumber) {
-    std::array<std::uint8_t, 4> bytes{};
-    const auto value = static_cast<std::uint32_t>(enemyNumber);
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    return bytes;
-}
-
+// All 613 bytes in one write: a kill or a crash cannot leave the new maze with the old
+// enemy number.
 void WriteContent(int fd, const MazeGrid& grid, std::int32_t enemyNumber, const std::string& path) {
-    const auto number = EnemyNumberBytes(enemyNumber);
-    WriteBlock(fd, grid.bytes.data(), GridBytes, path);
-    WriteBlock(fd, number.data(), number.size(), path);
+    const MapFileContent content = EncodeMapFile(grid, enemyNumber);
+    WriteBlock(fd, content.data(), content.size(), path);
 }
 
 // The file a save writes: a symbolic link is followed to its final target, so that the link
@@ -197,16 +191,26 @@ void ReadMapFile(const std::string& path, MazeGrid& grid, std::int32_t& enemyNum
     if (calls.FileStat(file.Get(), &info) != 0) Fail(errno, path);
     RefuseUnlessPlainFile(info, path);
 
-    MazeGrid cells;
-    if (ReadBlock(file.Get(), cells.bytes.data(), GridBytes, path) < GridBytes)
+    MapFileContent content{};
+    if (ReadBlock(file.Get(), content.data(), content.size(), path) < content.size())
         throw MapFileError(ErrorReadBeyondEnd, path);
-    std::array<std::uint8_t, 4> number{};
-    if (ReadBlock(file.Get(), number.data(), number.size(), path) < number.size())
-        throw MapFileError(ErrorReadBeyondEnd, path);
+    DecodeMapFile(content, grid, enemyNumber);
+}
 
-    const std::uint32_t value = std::uint32_t{number[0]} | std::uint32_t{number[1]} << 8 |
-                                std::uint32_t{number[2]} << 16 | std::uint32_t{number[3]} << 24;
-    grid = cells;
+MapFileContent EncodeMapFile(const MazeGrid& grid, std::int32_t enemyNumber) {
+    MapFileContent content{};
+    std::copy(grid.bytes.begin(), grid.bytes.end(), content.begin());
+    const auto value = static_cast<std::uint32_t>(enemyNumber);
+    for (int i = 0; i < 4; ++i)
+        content[GridBytes + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    return content;
+}
+
+void DecodeMapFile(const MapFileContent& content, MazeGrid& grid, std::int32_t& enemyNumber) {
+    std::copy(content.begin(), content.begin() + GridBytes, grid.bytes.begin());
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i)
+        value |= std::uint32_t{content[GridBytes + i]} << (8 * i);
     enemyNumber = static_cast<std::int32_t>(value);
 }
 

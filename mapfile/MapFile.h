@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -8,6 +9,11 @@
 
 // A map file: the 609 grid bytes, then the enemy number as 4 bytes, little-endian.
 inline constexpr int MapFileBytes = GridBytes + 4;
+using MapFileContent = std::array<std::uint8_t, MapFileBytes>;
+
+// The bytes of a map file, and the map they hold.
+MapFileContent EncodeMapFile(const MazeGrid& grid, std::int32_t enemyNumber);
+void DecodeMapFile(const MapFileContent& content, MazeGrid& grid, std::int32_t& enemyNumber);
 
 // Reads the first 613 bytes of the plain file at `path`; a folder, pipe, device or socket is
 // refused before a byte is read, and nothing blocks. Throws MapFileError; on failure `grid` and

@@ -59,6 +59,54 @@
         <source>壁</source>
         <translation>wall</translation>
     </message>
+    <message>
+        <source>プレイ</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>ランダム</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>この迷路をゲームで遊びます (F5)</source>
+        <translation>Play this maze in the game (F5)</translation>
+    </message>
+    <message>
+        <source>ランダムな迷路を作ります (Ctrl+G)</source>
+        <translation>Make a random maze (Ctrl+G)</translation>
+    </message>
+    <message>
+        <source>保存されていない作業の控えを %1 に書けません。このままでは、異常終了したときに作業が失われます。</source>
+        <translation>Cannot keep a copy of the unsaved work in %1. If the editor ends unexpectedly, the work will be lost.</translation>
+    </message>
+    <message>
+        <source>保存されずに終わった迷路があります (%1、%2)。復元しますか？
+「いいえ」を選ぶと、その迷路は捨てられます。</source>
+        <translation>Some maze work was left unsaved (%1, %2). Restore it?
+“No” throws that maze away.</translation>
+    </message>
+    <message>
+        <source>名前なし</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>このまま遊びますか？</source>
+        <translation>Play it anyway?</translation>
+    </message>
+    <message>
+        <source>ゲーム mazegame が見つかりません。探した場所:
+%1</source>
+        <translation>The game mazegame was not found. Looked in:
+%1</translation>
+    </message>
+    <message>
+        <source>ゲーム %1 を起動できません。</source>
+        <translation>Cannot start the game %1.</translation>
+    </message>
+    <message>
+        <source>いまの迷路のシード: %1</source>
+        <translation>Seed of this maze: %1</translation>
+    </message>
 </context>
 <context>
     <name>GameWindow</name>

@@ -71,6 +71,15 @@ void MazeDocument::SetEnemyCount(int count) {
     Change(maze_, ClampCount(count));
 }
 
+void MazeDocument::ReplaceMaze(const MazeGrid& maze) {
+    Change(maze, count_);
+}
+
+void MazeDocument::Restore(const RecoveryCopy& copy) {
+    Change(copy.maze, ClampCount(copy.enemyCount));
+    fileName_ = copy.fileName;
+}
+
 void MazeDocument::Reset(const MazeGrid& maze, int count) {
     DocumentChange change;
     for (int i = 0; i < GridBytes; ++i)
@@ -114,8 +123,22 @@ void MazeDocument::Save(const std::string& path) {
 }
 
 std::optional<SaveWarning> MazeDocument::WarningBeforeSaving() const {
-    if (auto refusal = WhyMapCannotBePlayed(maze_, count_)) return SaveWarning{refusal, 0};
-    if (const int unreachable = UnreachableFloorCells(maze_))
+    return WarningFor(maze_, count_);
+}
+
+std::optional<SaveWarning> MazeDocument::WarningFor(const MazeGrid& maze, int enemyCount) {
+    if (auto refusal = WhyMapCannotBePlayed(maze, enemyCount)) return SaveWarning{refusal, 0};
+    if (const int unreachable = UnreachableFloorCells(maze))
         return SaveWarning{std::nullopt, unreachable};
     return std::nullopt;
+}
+
+MazeGrid MazeDocument::WalledMaze() const {
+    MazeGrid walled = maze_;
+    SetBorderWalls(walled);
+    return walled;
+}
+
+void MazeDocument::WriteCopy(const std::string& path, int enemyCount) const {
+    WriteMapFile(path, WalledMaze(), ClampCount(enemyCount));
 }

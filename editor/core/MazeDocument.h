@@ -6,6 +6,7 @@
 
 #include "editor/core/EditHistory.h"
 #include "editor/core/EditorRules.h"
+#include "editor/core/RecoveryCopy.h"
 #include "mapfile/MapPlayability.h"
 
 // What a change did, for whoever shows the document.
@@ -47,6 +48,8 @@ class MazeDocument {
     void WallBorder();
     // Clamped to 0..30.
     void SetEnemyCount(int count);
+    // A new maze in one step; the number stays.
+    void ReplaceMaze(const MazeGrid& maze);
     // Takes the maze and the number as they are, with a new, clean history.
     void Reset(const MazeGrid& maze, int count);
 
@@ -68,6 +71,18 @@ class MazeDocument {
     void Save(const std::string& path);
     // Nothing when the maze can be saved without asking.
     std::optional<SaveWarning> WarningBeforeSaving() const;
+    static std::optional<SaveWarning> WarningFor(const MazeGrid& maze, int enemyCount);
+
+    // The maze as Save would write it: with a wall border.
+    MazeGrid WalledMaze() const;
+    // Writes the file Save would write with `enemyCount`, elsewhere: the document, its history
+    // and its clean state stay as they are. Throws MapFileError.
+    void WriteCopy(const std::string& path, int enemyCount) const;
+
+    // The work as a recovery copy keeps it.
+    RecoveryCopy CopyForRecovery() const { return {maze_, count_, fileName_}; }
+    // The copy's maze and number in one step, belonging to its file, and unsaved.
+    void Restore(const RecoveryCopy& copy);
 
   private:
     // Makes the change to `maze` and `count` one step.

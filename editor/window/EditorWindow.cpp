@@ -1,30 +1,41 @@
 #include "editor/window/EditorWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QSettings>
 #include <algorithm>
 
 #include "dialogs/MapFileFilters.h"
 #include "dialogs/MapFileMessages.h"
+#include "editor/window/EditorSession.h"
 #include "editor/window/EnemyCountBox.h"
+#include "editor/window/GameLauncher.h"
 #include "editor/window/GridPicture.h"
 #include "editor/window/GridView.h"
 #include "mapfile/MapFileError.h"
+#include "mapfile/RandomMaze.h"
 
 namespace {
 
 // Room for the picture and every control, with a margin like the picture's own frame.
 constexpr int ClientWidth = 344;
-constexpr int ClientHeight = 192;
+constexpr int ClientHeight = 216;  // the original's 192, and the play and random buttons
 constexpr int ControlsLeft = 264;
 constexpr int RepaintPeriod = 20;
+constexpr int RecoveryPeriod = 1000;
+// The share of the doors a random maze opens beyond its perfect maze: enough loops to dodge an
+// enemy in most corridors, few enough that the maze still reads as one.
+constexpr int RandomLoopPercent = 15;
 const QString ZoomKey = QStringLiteral("view/zoom");
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption) {
@@ -63,7 +74,11 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
       loadButton(MakeButton(this, tr("配列ロード"))),
       enemyCountLabel(new QLabel(tr("敵の数"), this)),
       enemyCountBox(new EnemyCountBox(this)),
-      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtModalDialogs>(this)) {
+      playButton(MakeButton(this, tr("プレイ"))),
+      randomButton(MakeButton(this, tr("ランダム"))),
+      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtModalDialogs>(this)),
+      session_(std::make_unique<EditorSession>()),
+      launcher_(MakeProcessGameLauncher()) {
     setWindowTitle(tr("Maze File"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/editor16.png")));
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -83,12 +98,24 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     setTabOrder(saveButton, loadButton);
     setTabOrder(loadButton, enemyCountBox);
     setTabOrder(enemyCountBox, gridView);
+    setTabOrder(gridView, playButton);
+    setTabOrder(playButton, randomButton);
 
     connect(clearButton, &QPushButton::clicked, this, &EditorWindow::ClearMaze);
     connect(saveButton, &QPushButton::clicked, this, &EditorWindow::SaveMaze);
     connect(loadButton, &QPushButton::clicked, this, &EditorWindow::LoadMaze);
     saveButton->setShortcut(QKeySequence::Save);
     loadButton->setShortcut(QKeySequence::Open);
+    connect(playButton, &QPushButton::clicked, this, &EditorWindow::PlayMaze);
+    connect(randomButton, &QPushButton::clicked, this,
+            [this] { MakeRandomMaze(QRandomGenerator::global()->generate64()); });
+    playButton->setShortcut(QKeySequence(Qt::Key_F5));
+    randomButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    playButton->setToolTip(tr("この迷路をゲームで遊びます (F5)"));
+    randomButton->setToolTip(tr("ランダムな迷路を作ります (Ctrl+G)"));
+    recoveryTimer.setInterval(RecoveryPeriod);
+    recoveryTimer.setSingleShot(true);
+    connect(&recoveryTimer, &QTimer::timeout, this, &EditorWindow::KeepRecoveryCopy);
     gridView->OnMouseDown = [this](Qt::MouseButton, int x, int y) { ToggleCellAt(x, y); };
     gridView->OnToggleKey = [this](GridCell cell) {
         document_.ToggleCell(cell);
@@ -153,6 +180,8 @@ void EditorWindow::PlaceControls() {
     // A translated caption longer than "敵の数" widens the label rather than being cut.
     enemyCountLabel->setGeometry(left, 104, std::max(36, enemyCountLabel->sizeHint().width()), 12);
     enemyCountBox->setGeometry(left, 120, 65, 21);
+    playButton->setGeometry(left, 150, 72, 28);
+    randomButton->setGeometry(left, 182, 72, 28);
     resize(ClientWidth + shift,
            std::max(ClientHeight, gridView->height() + ClientHeight - EditorPictureHeight));
     // A window grown by the zoom stays on its screen.
@@ -178,6 +207,85 @@ void EditorWindow::Show(const DocumentChange& change) {
         RequestRedraw();
     // A count being typed stays as it is unless this step changes the count.
     if (change.countChanged && !countFromBox_) ShowCountQuietly(document_.EnemyCount());
+    if (!recoveryTimer.isActive()) recoveryTimer.start();
+}
+
+void EditorWindow::KeepRecoveryCopy() {
+    if (document_.IsClean()) return session_->RemoveRecoveryCopy();
+    if (session_->WriteRecoveryCopy(document_.CopyForRecovery()) || recoveryWarned_) return;
+    recoveryWarned_ = true;
+    dialogs_->Error(EditorBoxTitle,
+                    tr("保存されていない作業の控えを %1 に書けません。このままでは、異常終了した"
+                       "ときに作業が失われます。")
+                        .arg(QDir::toNativeSeparators(session_->Folder())));
+}
+
+void EditorWindow::ForgetRecoveryCopy() {
+    recoveryTimer.stop();
+    session_->RemoveRecoveryCopy();
+}
+
+void EditorWindow::OfferRecovery() {
+    bool restored = false;
+    for (const EditorSession::LeftBehind& left : session_->TakeOverLeftBehind()) {
+        if (restored) {
+            session_->LetGo(left.id);  // offered again at the next start
+            continue;
+        }
+        const QString fileName = QFile::decodeName(QByteArray::fromStdString(left.copy.fileName));
+        const QString question =
+            tr("保存されずに終わった迷路があります (%1、%2)。復元しますか？\n"
+               "「いいえ」を選ぶと、その迷路は捨てられます。")
+                .arg(fileName.isEmpty() ? tr("名前なし") : QDir::toNativeSeparators(fileName),
+                     QLocale().toString(QDateTime::fromMSecsSinceEpoch(left.writtenAt),
+                                        QLocale::ShortFormat));
+        // Return keeps the work: losing it takes a deliberate No.
+        if (dialogs_->AskYesNo(EditorBoxTitle, question, ModalDialogs::DefaultAnswer::Yes)) {
+            document_.Restore(left.copy);
+            ShowCountQuietly(document_.EnemyCount());
+            RequestRedraw();
+            if (!fileName.isEmpty()) lastFileName_ = fileName;
+            restored = true;
+        }
+        session_->Forget(left.id);
+    }
+}
+
+void EditorWindow::SetGameLauncher(std::unique_ptr<GameLauncher> launcher) {
+    launcher_ = std::move(launcher);
+}
+
+void EditorWindow::PlayMaze() {
+    const int enemyNumber = enemyCountBox->TypedCount();
+    if (const auto warning = MazeDocument::WarningFor(document_.WalledMaze(), enemyNumber))
+        if (!AskAboutWarning(*warning, tr("このまま遊びますか？"))) return;
+    const GameProgramSearch search = FindGameProgram(QCoreApplication::applicationDirPath());
+    if (search.found.isEmpty()) {
+        dialogs_->Error(EditorBoxTitle, tr("ゲーム mazegame が見つかりません。探した場所:\n%1")
+                                            .arg(search.lookedIn.join(u'\n')));
+        return;
+    }
+    const QString map = session_->NewPlayMapPath();
+    try {
+        document_.WriteCopy(FileSystemPath(map), enemyNumber);
+    } catch (const MapFileError& error) {
+        dialogs_->Error(EditorBoxTitle, MapFileErrorMessage(MapFileAction::Save, map, error));
+        return;
+    }
+    // The game reads the map as it starts; the file goes when the game ends.
+    if (!launcher_->Start(search.found, {map}, [map] { QFile::remove(map); })) {
+        QFile::remove(map);
+        dialogs_->Error(EditorBoxTitle, tr("ゲーム %1 を起動できません。").arg(search.found));
+    }
+}
+
+void EditorWindow::MakeRandomMaze(std::uint64_t seed) {
+    lastSeed_ = seed;
+    document_.ReplaceMaze(
+        RandomMaze(seed, {MaxMazeRoomColumns, MaxMazeRoomRows, RandomLoopPercent}));
+    RequestRedraw();
+    randomButton->setToolTip(tr("ランダムな迷路を作ります (Ctrl+G)") + u'\n' +
+                             tr("いまの迷路のシード: %1").arg(seed));
 }
 
 void EditorWindow::ShowCountQuietly(int count) {
@@ -237,6 +345,7 @@ bool EditorWindow::SaveMaze() {
         dialogs_->Error(EditorBoxTitle, MapFileErrorMessage(MapFileAction::Save, *fileName, error));
         return false;
     }
+    ForgetRecoveryCopy();
     return true;
 }
 
@@ -244,13 +353,17 @@ bool EditorWindow::SaveMaze() {
 // says so. Returns whether to go on.
 bool EditorWindow::WarnBeforeSaving() {
     const auto warning = document_.WarningBeforeSaving();
-    if (!warning) return true;
+    return !warning || AskAboutWarning(*warning, tr("このまま保存しますか？"));
+}
+
+bool EditorWindow::AskAboutWarning(const SaveWarning& warning, const QString& question) {
     const QString reason =
-        warning->refusal
-            ? tr("この迷路はゲームで遊べません: %1").arg(MapRefusalReason(*warning->refusal))
+        warning.refusal
+            ? tr("この迷路はゲームで遊べません: %1").arg(MapRefusalReason(*warning.refusal))
             : tr("床のマス %1 個に、ほかの床から行けません。このままではゲームを終えられません。")
-                  .arg(warning->unreachableFloorCells);
-    return dialogs_->AskYesNo(EditorBoxTitle, reason + u'\n' + tr("このまま保存しますか？"));
+                  .arg(warning.unreachableFloorCells);
+    return dialogs_->AskYesNo(EditorBoxTitle, reason + u'\n' + question,
+                              ModalDialogs::DefaultAnswer::No);
 }
 
 bool EditorWindow::ReadFile(const QString& fileName, bool asStart) {
@@ -282,16 +395,24 @@ void EditorWindow::OpenAtStart(const QString& fileName) {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-    if (document_.IsClean()) return event->accept();
-    switch (dialogs_->AskAboutUnsavedWork(
-        EditorBoxTitle, tr("迷路は保存されていません。閉じる前に保存しますか？"))) {
-        case ModalDialogs::UnsavedAnswer::Save:
-            return SaveMaze() ? event->accept() : event->ignore();
-        case ModalDialogs::UnsavedAnswer::Discard:
-            return event->accept();
-        case ModalDialogs::UnsavedAnswer::Cancel:
-            return event->ignore();
+    bool closes = document_.IsClean();
+    if (!closes) {
+        switch (dialogs_->AskAboutUnsavedWork(
+            EditorBoxTitle, tr("迷路は保存されていません。閉じる前に保存しますか？"))) {
+            case ModalDialogs::UnsavedAnswer::Save:
+                closes = SaveMaze();
+                break;
+            case ModalDialogs::UnsavedAnswer::Discard:
+                closes = true;
+                break;
+            case ModalDialogs::UnsavedAnswer::Cancel:
+                break;
+        }
     }
+    if (!closes) return event->ignore();
+    // Saved or given up: nothing is left to recover.
+    ForgetRecoveryCopy();
+    event->accept();
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {

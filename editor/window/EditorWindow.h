@@ -8,6 +8,8 @@
 #include "dialogs/ModalDialogs.h"
 #include "editor/core/MazeDocument.h"
 
+class EditorSession;
+class GameLauncher;
 class GridView;
 class QLabel;
 class QPushButton;
@@ -41,8 +43,13 @@ class EditorWindow : public QWidget {
     QPushButton* loadButton;
     QLabel* enemyCountLabel;
     EnemyCountBox* enemyCountBox;
+    // Beyond the original's controls, below them.
+    QPushButton* playButton;
+    QPushButton* randomButton;
     // Redraws the whole picture when a change asked for it; runs only while one waits.
     QTimer repaintTimer;
+    // Writes the recovery copy a second after a change; runs only while a copy is due.
+    QTimer recoveryTimer;
     QAction* undoAction;
     QAction* redoAction;
     QAction* zoomInAction;
@@ -61,6 +68,18 @@ class EditorWindow : public QWidget {
     // The grid at a zoom of 1..4; the controls keep their places beside it. Remembered for the
     // next start.
     void SetZoom(int zoom);
+    // Starts the game on the maze as Save would write it; the file and the history stay.
+    void PlayMaze();
+    // Replaces the maze with a random one in one step; the seed is shown on the button.
+    void MakeRandomMaze(std::uint64_t seed);
+    std::uint64_t LastRandomSeed() const { return lastSeed_; }
+    // Offers the work of editors that ended without saving it.
+    void OfferRecovery();
+    // Writes or removes the recovery copy, as the work stands.
+    void KeepRecoveryCopy();
+
+    EditorSession& Session() { return *session_; }
+    void SetGameLauncher(std::unique_ptr<GameLauncher> launcher);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,10 +94,17 @@ class EditorWindow : public QWidget {
     void UpdateHistoryActions();
     bool ReadFile(const QString& fileName, bool asStart);
     bool WarnBeforeSaving();
+    // The question before writing a maze that cannot be played or finished.
+    bool AskAboutWarning(const SaveWarning& warning, const QString& question);
+    void ForgetRecoveryCopy();
     QString DescribeCell(GridCell cell) const;
 
     MazeDocument document_;
     std::unique_ptr<ModalDialogs> dialogs_;
+    std::unique_ptr<EditorSession> session_;
+    std::unique_ptr<GameLauncher> launcher_;
+    bool recoveryWarned_ = false;  // a folder that cannot be written is told once
+    std::uint64_t lastSeed_ = 0;
     bool redrawPending_ = false;
     bool countFromBox_ = false;  // the box itself reports this count: its text stays
     QString lastFilter_;

@@ -27,10 +27,12 @@ int main(int argc, char** argv) {
 
     EditorWindow window;
     window.show();
-    // Opened once the window shows, so that a failure's box stands over it.
-    if (!parser.positionalArguments().isEmpty()) {
-        const QString file = parser.positionalArguments().first();
-        QTimer::singleShot(0, &window, [&window, file] { window.OpenAtStart(file); });
-    }
+    // Opened once the window shows, so that a failure's box stands over it; then the work of
+    // an editor that ended without saving is offered.
+    const QString file = parser.positionalArguments().value(0);
+    QTimer::singleShot(0, &window, [&window, file] {
+        if (!file.isEmpty()) window.OpenAtStart(file);
+        window.OfferRecovery();
+    });
     return app.exec();
 }

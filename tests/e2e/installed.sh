@@ -20,6 +20,9 @@ for file in usr/games/mazegame usr/games/mazeedit usr/share/mazegame/maps/map02.
     usr/share/icons/hicolor/32x32/apps/mazegame.png usr/share/icons/hicolor/16x16/apps/mazeedit.png; do
     [ -f "$root/$file" ] || fail "not installed: $file"
 done
+for map in "$source_tree"/maps/*.wad; do
+    [ -f "$root/usr/share/mazegame/maps/${map##*/}" ] || fail "map not installed: ${map##*/}"
+done
 for entry in mazegame mazeedit; do
     desktop-file-validate "$root/usr/share/applications/$entry.desktop" || fail "$entry.desktop is not valid"
     zcat "$root/usr/share/man/man6/$entry.6.gz" | groff -man -Tutf8 -ww -z 2>"$work/man.log" &&

@@ -17,9 +17,12 @@ int main(int argc, char** argv) {
         mkdir(folder.c_str(), 0700);
         setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
     }
-    // Settings go to a folder of this run's own, never into the user's.
+    // Settings and state go to a folder of this run's own, never into the user's.
     std::string config = "/tmp/maze-tests-config-XXXXXX";
-    if (mkdtemp(config.data())) setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    if (mkdtemp(config.data())) {
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        setenv("XDG_STATE_HOME", (config + "/state").c_str(), 1);
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

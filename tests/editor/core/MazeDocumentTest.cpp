@@ -259,3 +259,37 @@ TEST(MazeDocument, WarnsAboutMazesThatCannotBePlayedOrFinished) {
     ASSERT_TRUE(walled && walled->refusal);
     EXPECT_EQ(walled->refusal->kind, MapRefusal::Kind::NoStartCell);
 }
+
+TEST(RecoveryCopy, KeepsTheWorkAndRefusesWhatIsNoCopy) {
+    MazeGrid maze = OpenField();
+    maze.At(0, 3) = 9;  // kept as it is: no border is forced on unsaved work
+    for (const std::string& name : {std::string(), std::string("/maps/caf\xe9.wad")}) {
+        const RecoveryCopy copy{maze, 17, name};
+        const std::vector<std::uint8_t> bytes = EncodeRecoveryCopy(copy);
+        EXPECT_EQ(bytes.size(), 613 + name.size());
+        EXPECT_EQ(DecodeRecoveryCopy(bytes), copy);
+    }
+    // A path too long to be a path is left out rather than cut short.
+    EXPECT_EQ(DecodeRecoveryCopy(EncodeRecoveryCopy({maze, 1, std::string(5000, 'a')}))->fileName,
+              "");
+    const std::vector<std::uint8_t> good = EncodeRecoveryCopy({maze, 3, "a.wad"});
+    std::vector<std::uint8_t> badCount = good;
+    badCount[609] = 31;
+    std::vector<std::uint8_t> withNul = good;
+    withNul.back() = 0;
+    for (const auto& bad :
+         {std::vector<std::uint8_t>(612, 6), badCount, withNul, std::vector<std::uint8_t>(9000, 6)})
+        EXPECT_FALSE(DecodeRecoveryCopy(bad)) << bad.size();
+}
+
+TEST(MazeDocument, RestoringACopyIsAnUnsavedStepWithItsFile) {
+    MazeDocument document;
+    MazeGrid maze = OpenField();
+    maze.At(5, 5) = CellWall;
+    document.Restore({maze, 4, "/maps/a.wad"});
+    EXPECT_EQ(HeldBy(document), (Held{maze, 4}));
+    EXPECT_EQ(document.FileName(), "/maps/a.wad");
+    EXPECT_FALSE(document.IsClean());
+    document.Undo();
+    EXPECT_EQ(HeldBy(document), (Held{Cleared(), 7}));
+}

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The maze maker's loop in the real programs: a corridor drawn in the editor is played at once
+# with F5 (the user's file untouched, the handed-out map gone with the game); unsaved work
+# survives kill -9; a random maze saved with Ctrl+S is one the game plays.
+source "$(dirname "$0")/lib.sh"
+editor=$1 game=$2
+start_x
+export PATH="$(dirname "$(realpath "$game")"):$PATH"
+state="$XDG_STATE_HOME/mazeedit"
+mkdir "$work/maps"
+write_map "$work/maps/walls.wad" 0  # wall everywhere
+cp "$work/maps/walls.wad" "$work/walls.before"
+start_program "$editor" "$work/maps" 'Maze File' "$work/maps/walls.wad"
+sleep 0.3
+
+# A ring of 16 cells: every cell has another far enough away for the enemy.
+cell() { echo $(($1 * 8 + 12)) $(($2 * 8 + 12)); }
+ring=()
+for x in 1 2 3 4 5; do ring+=("$x 1" "$x 5"); done
+for y in 2 3 4; do ring+=("1 $y" "5 $y"); done
+for c in "${ring[@]}"; do click $(cell $c); done
+sleep 0.2
+xdotool key F5
+played=$(wait_for_window '\[1\] -> \[16\]' 200) || fail "F5 brought no game playing the 16-cell ring"
+maps=("$state"/*.play-*.wad)
+[ ${#maps[@]} = 1 ] && [ -f "${maps[0]}" ] || fail "no handed-out map in $state"
+cmp -s "$work/maps/walls.wad" "$work/walls.before" || fail "playing wrote the user's file"
+# EXIT in the game's FILE menu: the handed-out map goes with the game.
+read -r gx gy < <(xdotool getwindowgeometry --shell "$played" |
+    awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+xdotool mousemove $((gx + 20)) $((gy + 8)) sleep 0.1 click 1
+sleep 0.4
+keys Up Return
+for _ in $(seq 40); do
+    [ -e "${maps[0]}" ] || break
+    sleep 0.1
+done
+no_window '\[1\] -> \[16\]' || fail "the game did not close"
+[ -e "${maps[0]}" ] && fail "the handed-out map stayed after the game ended"
+
+# An unsaved edit, then kill -9: the next start offers it, and Return restores it.
+xdotool windowfocus --sync "$window"
+click $(cell 3 3)
+sleep 1.5  # a copy is written a second after a change
+ls "$state"/*.recovery >/dev/null 2>&1 || fail "no recovery copy a second after the change"
+kill -9 "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+start_program "$editor" "$work/maps" 'Maze File'
+box=$(wait_for_window 'zer  idiva  zorivez') || fail "no offer to restore the work"
+xdotool windowfocus --sync "$box"
+keys Return
+sleep 0.5
+no_window 'zer  idiva  zorivez' || fail "the offer did not close"
+xdotool windowfocus --sync "$window"
+shot
+for c in "${ring[@]}" "3 3"; do
+    [ "$(pixel $(cell $c))" = 000000 ] || fail "restored work lacks the floor at $c"
+done
+[ "$(pixel $(cell 2 2))" = 808000 ] || fail "restored work has floor at 2 2"
+# Unsaved: closing asks.
+xdotool key ctrl+w
+box=$(wait_for_window 'zer  idiva  zorivez') || fail "the restored work is not marked unsaved"
+xdotool windowfocus --sync "$box"
+keys Escape
+sleep 0.3
+xdotool windowfocus --sync "$window"
+
+# Ctrl+G, then Ctrl+S: the game plays the saved random maze.
+xdotool key ctrl+g
+sleep 0.4
+xdotool key ctrl+s
+box=$(wait_for_window '名前を付けて保存') || fail "no Save dialog"
+xdotool windowfocus --sync "$box"
+xdotool type --delay 20 "$work/maps/random.wad"
+keys Return
+sleep 0.5
+no_window 'zer  idiva  zorivez' || fail "the random maze raised a warning before saving"
+[ "$(stat -c %s "$work/maps/random.wad")" = 613 ] || fail "the random maze was not saved"
+kill "$program_pid"
+start_program "$game" "$work/maps" '\[1\] -> \[[0-9]*\]' "$work/maps/random.wad"
+no_window 'Quorvel ！' || fail "the game refused the random maze"
+echo "editor_play: passed"
