@@ -6,7 +6,7 @@
 
 namespace {
 
-QString ListedReason(int number) {
+QString ListedReason(int number, long long bytesFound = -1) {
     switch (number) {
         case ErrorFileNotFound:
             return QCoreApplication::translate("MapFileMessages", "ファイルが見つかりません");
@@ -18,6 +18,14 @@ QString ListedReason(int number) {
             return QCoreApplication::translate("MapFileMessages",
                                                "ファイルへのアクセスが拒否されました");
         case ErrorReadBeyondEnd:
+            // The size found goes where a translation asks for it (%n); the source text has
+            // none.
+            if (bytesFound >= 0) {
+                const int found = static_cast<int>(bytesFound);
+                return QCoreApplication::translate("MapFileMessages",
+                                                   "ファイルの終わりを越えて読もうとしました",
+                                                   "a file shorter than a map", found);
+            }
             return QCoreApplication::translate("MapFileMessages",
                                                "ファイルの終わりを越えて読もうとしました");
         case ErrorDiskFull:
@@ -51,7 +59,7 @@ QString ReasonText(const MapFileError& error) {
     switch (error.GetKind()) {
         case MapFileError::Kind::Listed:
             return QCoreApplication::translate("MapFileMessages", "%1 (I/O エラー %2)。")
-                .arg(ListedReason(error.Number()))
+                .arg(ListedReason(error.Number(), error.BytesFound()))
                 .arg(error.Number());
         case MapFileError::Kind::System:
             return QCoreApplication::translate("MapFileMessages", "%1 (システム エラー %2)。")

@@ -33,8 +33,7 @@ class QtModalDialogs : public ModalDialogs {
     void Error(const QString& title, const QString& text) override;
     std::optional<QString> OpenFile(const QString& filter, const QString& fileName) override;
     std::optional<QString> SaveFile(const QString& filter, const QString& fileName) override;
-    bool AskYesNo(const QString& title, const QString& text,
-                  DefaultAnswer defaultAnswer) override;
+    bool AskYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer) override;
     UnsavedAnswer AskAboutUnsavedWork(const QString& title, const QString& text) override;
 
   private:

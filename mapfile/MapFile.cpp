@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <utility>
 
@@ -192,8 +192,8 @@ void ReadMapFile(const std::string& path, MazeGrid& grid, std::int32_t& enemyNum
     RefuseUnlessPlainFile(info, path);
 
     MapFileContent content{};
-    if (ReadBlock(file.Get(), content.data(), content.size(), path) < content.size())
-        throw MapFileError(ErrorReadBeyondEnd, path);
+    const std::size_t found = ReadBlock(file.Get(), content.data(), content.size(), path);
+    if (found < content.size()) throw MapFileError::TooShort(found, path);
     DecodeMapFile(content, grid, enemyNumber);
 }
 

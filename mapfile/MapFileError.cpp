@@ -35,3 +35,9 @@ MapFileError MapFileError::NotAFile(FileType type, const std::string& fileName) 
     return MapFileError(Kind::NotAFile, type == FileType::Folder ? ErrorAccessDenied : 0, type,
                         fileName);
 }
+
+MapFileError MapFileError::TooShort(std::size_t bytesFound, const std::string& fileName) {
+    MapFileError error(ErrorReadBeyondEnd, fileName);
+    error.bytesFound_ = static_cast<long long>(bytesFound);
+    return error;
+}

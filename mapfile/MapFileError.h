@@ -26,12 +26,16 @@ class MapFileError : public std::runtime_error {
     static MapFileError System(int error, const std::string& fileName);
     // A folder is the table's access denied (5); any other type has no number.
     static MapFileError NotAFile(FileType type, const std::string& fileName);
+    // A file shorter than a map: the table's 100, with the bytes it held.
+    static MapFileError TooShort(std::size_t bytesFound, const std::string& fileName);
 
     Kind GetKind() const { return kind_; }
     // The table's number, or the errno of a system error.
     int Number() const { return number_; }
     FileType Type() const { return type_; }
     const std::string& FileName() const { return fileName_; }
+    // How many bytes a file that was too short held; -1 when unknown.
+    long long BytesFound() const { return bytesFound_; }
 
   private:
     MapFileError(Kind kind, int number, FileType type, const std::string& fileName);
@@ -40,4 +44,5 @@ class MapFileError : public std::runtime_error {
     int number_;
     FileType type_;
     std::string fileName_;
+    long long bytesFound_ = -1;
 };

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>ファイルは一つだけです: %1</source>
+        <translation>only one file, please: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>迷路クリア</source>
@@ -107,24 +114,28 @@
         <source>いまの迷路のシード: %1</source>
         <translation>Seed of this maze: %1</translation>
     </message>
+    <message>
+        <source>zer  idiva  zorivez</source>
+        <translation>Maze Editor</translation>
+    </message>
 </context>
 <context>
     <name>GameWindow</name>
     <message>
         <source>FILE</source>
-        <translation>FILE</translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>LOAD_FILE</source>
-        <translation>LOAD_FILE</translation>
+        <translation>Open map…</translation>
     </message>
     <message>
         <source>START</source>
-        <translation>START</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation>EXIT</translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>設定</source>
@@ -140,11 +151,11 @@
     </message>
     <message>
         <source>遅い</source>
-        <translation>Slow</translation>
+        <translation>Slowest</translation>
     </message>
     <message>
         <source>少し遅い</source>
-        <translation>Slower</translation>
+        <translation>Slow</translation>
     </message>
     <message>
         <source>普通</source>
@@ -152,11 +163,11 @@
     </message>
     <message>
         <source>少し速い</source>
-        <translation>Faster</translation>
+        <translation>Fast</translation>
     </message>
     <message>
         <source>速い</source>
-        <translation>Fast</translation>
+        <translation>Faster</translation>
     </message>
     <message>
         <source>極速</source>
@@ -205,7 +216,7 @@
 すべての床のマスを踏んで、敵から逃げてください。
 
 %2</source>
-        <translation>Quorvel！  version %1
+        <translation>Quorvel! version %1
 
 A first-person maze chase.
 Step on every floor cell and keep away from the enemies.
@@ -220,20 +231,50 @@ Step on every floor cell and keep away from the enemies.
         <source>あなたは死にました</source>
         <translation>You died</translation>
     </message>
+    <message>
+        <source>Quorvel ！</source>
+        <translation>Quorvel!</translation>
+    </message>
+    <message>
+        <source>Quorvel！</source>
+        <translation>Quorvel!</translation>
+    </message>
+    <message>
+        <source>設定を記憶する</source>
+        <translation>Remember these settings</translation>
+    </message>
+    <message>
+        <source>最小化したら一時停止</source>
+        <translation>Pause when minimized</translation>
+    </message>
+    <message>
+        <source>ほかのウインドーに移ったら一時停止</source>
+        <translation>Pause when another window is active</translation>
+    </message>
+    <message>
+        <source> [一時停止中]</source>
+        <translation> [paused]</translation>
+    </message>
 </context>
 <context>
     <name>KeyBindings</name>
-    <message>
-        <source>テンキー (Num Lock オン):
-  8 前進、2 後退、1・3 横へ移動、4・6 向きを変える</source>
-        <translation>Number pad (Num Lock on):
-  8 forward, 2 back, 1 and 3 sidestep, 4 and 6 turn</translation>
-    </message>
     <message>
         <source>矢印キー:
   ↑ 前進、↓ 後退、←・→ 向きを変える、「,」・「.」横へ移動</source>
         <translation>Arrow keys:
   Up forward, Down back, Left and Right turn, &quot;,&quot; and &quot;.&quot; sidestep</translation>
+    </message>
+    <message>
+        <source>テンキー:
+  8 前進、2 後退、1・3 横へ移動、4・6 向きを変える</source>
+        <translation>Number pad:
+  8 forward, 2 back, 1 and 3 step aside, 4 and 6 turn</translation>
+    </message>
+    <message>
+        <source>P・Pause: 一時停止と再開
+F11・Alt+Enter: 全画面 (Esc で戻る)</source>
+        <translation>P or Pause: pause and resume
+F11 or Alt+Enter: full screen (Esc leaves it)</translation>
     </message>
 </context>
 <context>
@@ -363,6 +404,14 @@ Step on every floor cell and keep away from the enemies.
 %1
 cannot be played: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>ファイルの終わりを越えて読もうとしました</source>
+        <comment>a file shorter than a map</comment>
+        <translation>
+            <numerusform>The file is %n byte long; a map file has 613</numerusform>
+            <numerusform>The file is %n bytes long; a map file has 613</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ModalDialogs</name>
@@ -404,6 +453,10 @@ To use the arrow keys always, write arrowKeys=true under [keys] in ~/.config/maz
     <message>
         <source>すぐに遊ぶマップ ファイル。</source>
         <translation>A map file to play at once.</translation>
+    </message>
+    <message>
+        <source>敵の速さ、ウインドーサイズ、マップの表示を記憶します。</source>
+        <translation>Remember the enemy speed, the view size and whether the map is shown.</translation>
     </message>
 </context>
 </TS>

@@ -66,6 +66,10 @@ QAction* MakeAction(QWidget* window, const QList<QKeySequence>& keys) {
 
 }  // namespace
 
+QString EditorTitle() {
+    return QCoreApplication::translate("EditorWindow", "zer  idiva  zorivez");
+}
+
 EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* parent)
     : QWidget(parent),
       gridView(new GridView(this)),
@@ -214,7 +218,7 @@ void EditorWindow::KeepRecoveryCopy() {
     if (document_.IsClean()) return session_->RemoveRecoveryCopy();
     if (session_->WriteRecoveryCopy(document_.CopyForRecovery()) || recoveryWarned_) return;
     recoveryWarned_ = true;
-    dialogs_->Error(EditorBoxTitle,
+    dialogs_->Error(EditorTitle(),
                     tr("保存されていない作業の控えを %1 に書けません。このままでは、異常終了した"
                        "ときに作業が失われます。")
                         .arg(QDir::toNativeSeparators(session_->Folder())));
@@ -240,7 +244,7 @@ void EditorWindow::OfferRecovery() {
                      QLocale().toString(QDateTime::fromMSecsSinceEpoch(left.writtenAt),
                                         QLocale::ShortFormat));
         // Return keeps the work: losing it takes a deliberate No.
-        if (dialogs_->AskYesNo(EditorBoxTitle, question, ModalDialogs::DefaultAnswer::Yes)) {
+        if (dialogs_->AskYesNo(EditorTitle(), question, ModalDialogs::DefaultAnswer::Yes)) {
             document_.Restore(left.copy);
             ShowCountQuietly(document_.EnemyCount());
             RequestRedraw();
@@ -261,21 +265,21 @@ void EditorWindow::PlayMaze() {
         if (!AskAboutWarning(*warning, tr("このまま遊びますか？"))) return;
     const GameProgramSearch search = FindGameProgram(QCoreApplication::applicationDirPath());
     if (search.found.isEmpty()) {
-        dialogs_->Error(EditorBoxTitle, tr("ゲーム mazegame が見つかりません。探した場所:\n%1")
-                                            .arg(search.lookedIn.join(u'\n')));
+        dialogs_->Error(EditorTitle(), tr("ゲーム mazegame が見つかりません。探した場所:\n%1")
+                                           .arg(search.lookedIn.join(u'\n')));
         return;
     }
     const QString map = session_->NewPlayMapPath();
     try {
         document_.WriteCopy(FileSystemPath(map), enemyNumber);
     } catch (const MapFileError& error) {
-        dialogs_->Error(EditorBoxTitle, MapFileErrorMessage(MapFileAction::Save, map, error));
+        dialogs_->Error(EditorTitle(), MapFileErrorMessage(MapFileAction::Save, map, error));
         return;
     }
     // The game reads the map as it starts; the file goes when the game ends.
     if (!launcher_->Start(search.found, {map}, [map] { QFile::remove(map); })) {
         QFile::remove(map);
-        dialogs_->Error(EditorBoxTitle, tr("ゲーム %1 を起動できません。").arg(search.found));
+        dialogs_->Error(EditorTitle(), tr("ゲーム %1 を起動できません。").arg(search.found));
     }
 }
 
@@ -342,7 +346,7 @@ bool EditorWindow::SaveMaze() {
     try {
         document_.Save(FileSystemPath(*fileName));
     } catch (const MapFileError& error) {
-        dialogs_->Error(EditorBoxTitle, MapFileErrorMessage(MapFileAction::Save, *fileName, error));
+        dialogs_->Error(EditorTitle(), MapFileErrorMessage(MapFileAction::Save, *fileName, error));
         return false;
     }
     ForgetRecoveryCopy();
@@ -362,7 +366,7 @@ bool EditorWindow::AskAboutWarning(const SaveWarning& warning, const QString& qu
             ? tr("この迷路はゲームで遊べません: %1").arg(MapRefusalReason(*warning.refusal))
             : tr("床のマス %1 個に、ほかの床から行けません。このままではゲームを終えられません。")
                   .arg(warning.unreachableFloorCells);
-    return dialogs_->AskYesNo(EditorBoxTitle, reason + u'\n' + question,
+    return dialogs_->AskYesNo(EditorTitle(), reason + u'\n' + question,
                               ModalDialogs::DefaultAnswer::No);
 }
 
@@ -373,7 +377,7 @@ bool EditorWindow::ReadFile(const QString& fileName, bool asStart) {
         else
             document_.Load(FileSystemPath(fileName));
     } catch (const MapFileError& error) {
-        dialogs_->Error(EditorBoxTitle, MapFileErrorMessage(MapFileAction::Read, fileName, error));
+        dialogs_->Error(EditorTitle(), MapFileErrorMessage(MapFileAction::Read, fileName, error));
         return false;
     }
     ShowCountQuietly(document_.EnemyCount());
@@ -398,7 +402,7 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
     bool closes = document_.IsClean();
     if (!closes) {
         switch (dialogs_->AskAboutUnsavedWork(
-            EditorBoxTitle, tr("迷路は保存されていません。閉じる前に保存しますか？"))) {
+            EditorTitle(), tr("迷路は保存されていません。閉じる前に保存しますか？"))) {
             case ModalDialogs::UnsavedAnswer::Save:
                 closes = SaveMaze();
                 break;

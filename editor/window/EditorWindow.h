@@ -18,6 +18,8 @@ class EnemyCountBox;
 // The editor's boxes carry this title; the window's own caption is "Maze File".
 inline const QString EditorBoxTitle = QStringLiteral("zer  idiva  zorivez");
 inline const QString EditorVersion = QStringLiteral("1.0.0");
+// The boxes' title in the user's language.
+QString EditorTitle();
 
 // The map editor's window: the grid picture, Clear, Save and Load, and the enemy count. It
 // shows the document and forwards what the user does; the document holds the maze, the number

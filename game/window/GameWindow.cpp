@@ -5,7 +5,10 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
+#include <QSettings>
 #include <QTime>
+#include <QTimer>
+#include <utility>
 
 #include "dialogs/MapFileFilters.h"
 #include "dialogs/MapFileMessages.h"
@@ -25,6 +28,10 @@ constexpr QSize LivesBarSize(216, 25);
 
 }  // namespace
 
+QString GameTitle() {
+    return QCoreApplication::translate("GameWindow", "Quorvel ！");
+}
+
 GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtModalDialogs>(this)),
@@ -32,7 +39,8 @@ GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys, 
       canvas_(new CanvasWidget(this)),
       livesBar_(new QProgressBar(canvas_)),
       painter_(canvas_->Picture(), LoadGamePictures()) {
-    setWindowTitle(GameWindowCaption);
+    caption_ = tr("Quorvel！");
+    setWindowTitle(caption_);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon32.png")));
     setCentralWidget(canvas_);
     BuildMenus();
@@ -75,6 +83,7 @@ void GameWindow::BuildMenus() {
     connect(hideMapAction, &QAction::triggered, this, [this](bool checked) {
         hideMapAction->setChecked(!checked);
         ToggleMapHidden(state_, *this);
+        StoreChoices();
     });
 
     enemySpeedMenu = settingsMenu->addMenu(tr("敵キャラのスピード"));
@@ -82,8 +91,11 @@ void GameWindow::BuildMenus() {
                               tr("少し速い"), tr("速い"),     tr("極速")};
     for (int i = 0; i < 6; ++i) {
         enemySpeedActions[i] = enemySpeedMenu->addAction(speeds[i]);
-        connect(enemySpeedActions[i], &QAction::triggered, this,
-                [this, i] { SetEnemySpeed(state_, *this, EnemyPeriods[i]); });
+        connect(enemySpeedActions[i], &QAction::triggered, this, [this, i] {
+            SetEnemySpeed(state_, *this, EnemyPeriods[i]);
+            enemySpeedChoice_ = i;
+            StoreChoices();
+        });
     }
 
     viewSizeMenu = settingsMenu->addMenu(tr("ウインドーサイズ"));
@@ -91,17 +103,101 @@ void GameWindow::BuildMenus() {
                              tr("４００×４００"), tr("５００×５００"), tr("６００×６００")};
     for (int i = 0; i < 6; ++i) {
         viewSizeActions[i] = viewSizeMenu->addAction(sizes[i]);
-        connect(viewSizeActions[i], &QAction::triggered, this,
-                [this, i] { SetViewSize(state_, *this, FixedViewSizes[i], FixedViewSizes[i]); });
+        connect(viewSizeActions[i], &QAction::triggered, this, [this, i] {
+            SetViewSize(state_, *this, FixedViewSizes[i], FixedViewSizes[i]);
+            viewSizeChoice_ = i;
+            StoreChoices();
+        });
     }
     viewSizeActions[6] = viewSizeMenu->addAction(tr("フルウインドー"));
     connect(viewSizeActions[6], &QAction::triggered, this, [this] {
         const QSize client = ClientSize();
         SetFullWindowView(state_, *this, client.width(), client.height());
+        viewSizeChoice_ = 6;
+        StoreChoices();
     });
+
+    BuildPreferenceItems();
 
     aboutAction = bar->addAction(tr("バージョン情報"));
     connect(aboutAction, &QAction::triggered, this, &GameWindow::ShowAbout);
+}
+
+void GameWindow::BuildPreferenceItems() {
+    settingsMenu->addSeparator();
+    const auto item = [this](const QString& caption, const QString& key) {
+        QAction* action = settingsMenu->addAction(caption);
+        action->setCheckable(true);
+        connect(action, &QAction::toggled, this, [this, key](bool on) { Store(key, on); });
+        return action;
+    };
+    keepChoicesAction = item(tr("設定を記憶する"), GameSettingKeys::KeepChoices);
+    // Turned on, it keeps what is chosen now too.
+    connect(keepChoicesAction, &QAction::triggered, this, &GameWindow::StoreChoices);
+    holdWhenMinimizedAction = item(tr("最小化したら一時停止"), GameSettingKeys::HoldWhenMinimized);
+    holdWhenInactiveAction =
+        item(tr("ほかのウインドーに移ったら一時停止"), GameSettingKeys::HoldWhenInactive);
+}
+
+void GameWindow::UsePreferences(const GamePreferences& preferences, QSettings* store) {
+    store_ = nullptr;  // the ticks below are what the file already says
+    keepChoicesAction->setChecked(preferences.keepChoices);
+    holdWhenMinimizedAction->setChecked(preferences.holdWhenMinimized);
+    holdWhenInactiveAction->setChecked(preferences.holdWhenInactive);
+    keys_.arrowKeys = keys_.arrowKeys || preferences.arrowKeys;
+    store_ = store;
+    if (!preferences.keepChoices) return;
+    if (preferences.enemySpeed) enemySpeedActions[*preferences.enemySpeed]->trigger();
+    if (preferences.viewSize) viewSizeActions[*preferences.viewSize]->trigger();
+    if (preferences.mapShown && *preferences.mapShown == state_.MapHidden) hideMapAction->trigger();
+}
+
+void GameWindow::Store(const QString& key, const QVariant& value) {
+    if (store_) store_->setValue(key, value);
+}
+
+void GameWindow::StoreChoices() {
+    if (!keepChoicesAction->isChecked()) return;
+    if (enemySpeedChoice_) Store(GameSettingKeys::EnemySpeed, *enemySpeedChoice_);
+    if (viewSizeChoice_) Store(GameSettingKeys::ViewSize, *viewSizeChoice_);
+    Store(GameSettingKeys::MapShown, !state_.MapHidden);
+}
+
+void GameWindow::Hold() {
+    if (held_) return;
+    held_ = true;
+    playerWasRunning_ = playerTimer.Enabled();
+    enemiesWereRunning_ = enemyTimer.Enabled();
+    playerTimer.SetEnabled(false);
+    enemyTimer.SetEnabled(false);
+    finishTimer.SetEnabled(false);
+    ShowCaption();
+}
+
+void GameWindow::Resume() {
+    if (!held_) return;
+    held_ = false;
+    playerTimer.SetEnabled(playerWasRunning_);
+    enemyTimer.SetEnabled(enemiesWereRunning_);
+    finishTimer.SetEnabled(true);
+    ShowCaption();
+}
+
+void GameWindow::ToggleFullScreen() {
+    fullScreenToggled_ = true;
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void GameWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // Into or out of full screen, a full-window view takes the new client size, as if chosen
+    // again; any other resize leaves the view as it is.
+    if (!std::exchange(fullScreenToggled_, false) || viewSizeChoice_ != 6) return;
+    QTimer::singleShot(0, this, [this] { viewSizeActions[6]->trigger(); });
+}
+
+void GameWindow::ShowCaption() {
+    setWindowTitle(held_ ? caption_ + tr(" [一時停止中]") : caption_);
 }
 
 const QImage& GameWindow::Canvas() const {
@@ -127,9 +223,9 @@ void GameWindow::StartMap(const QString& fileName) {
     try {
         StartGame(state_, *this, fileName.toStdString());
     } catch (const MapFileError& error) {
-        dialogs_->Error(GameBoxTitle, MapFileErrorMessage(MapFileAction::Read, fileName, error));
+        dialogs_->Error(GameTitle(), MapFileErrorMessage(MapFileAction::Read, fileName, error));
     } catch (const MapRefusedError& error) {
-        dialogs_->Error(GameBoxTitle, MapRefusedMessage(fileName, error.Refusal()));
+        dialogs_->Error(GameTitle(), MapRefusedMessage(fileName, error.Refusal()));
     }
 }
 
@@ -142,14 +238,46 @@ void GameWindow::TickEnemies() {
 }
 
 void GameWindow::ShowAbout() {
-    dialogs_->Message(GameBoxTitle,
+    dialogs_->Message(GameTitle(),
                       tr("Quorvel！  バージョン %1\n\n一人称視点の迷路の追いかけっこです。\n"
                          "すべての床のマスを踏んで、敵から逃げてください。\n\n%2")
                           .arg(GameVersion, DescribeKeys(keys_)));
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_P && modifiers == Qt::NoModifier) || key == Qt::Key_Pause) {
+        if (!event->isAutoRepeat()) held_ ? Resume() : Hold();
+        return;
+    }
+    if (key == Qt::Key_F11 ||
+        ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::AltModifier)) {
+        if (!event->isAutoRepeat()) ToggleFullScreen();
+        return;
+    }
+    if (key == Qt::Key_Escape && isFullScreen()) {
+        ToggleFullScreen();
+        return;
+    }
+    if (held_) return;
     if (const auto action = keys_.ActionFor(*event)) QueueAction(state_, *action);
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
+        holdWhenMinimizedAction->isChecked())
+        Hold();
+    // Only another program's window: a box of the game's own holds nothing.
+    if (event->type() == QEvent::ActivationChange && !QApplication::activeWindow() &&
+        holdWhenInactiveAction->isChecked())
+        Hold();
+}
+
+void GameWindow::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    if (holdWhenMinimizedAction->isChecked()) Hold();
 }
 
 void GameWindow::Repaint(const QRect& area) {
@@ -186,15 +314,18 @@ void GameWindow::ShowLayout(const ViewLayout& layout) {
 }
 
 void GameWindow::ShowCounts(int visits, int floorTotal) {
-    setWindowTitle(QStringLiteral("[%1] -> [%2]").arg(visits).arg(floorTotal));
+    caption_ = QStringLiteral("[%1] -> [%2]").arg(visits).arg(floorTotal);
+    ShowCaption();
 }
 
 void GameWindow::ShowMessage(GameMessage message) {
-    dialogs_->Message(GameBoxTitle,
+    dialogs_->Message(GameTitle(),
                       message == GameMessage::Finished ? tr("終了！") : tr("あなたは死にました"));
 }
 
 void GameWindow::ShowTimers(bool playerRunning, bool enemyRunning) {
+    // A game started while held is played at once.
+    Resume();
     playerTimer.SetEnabled(playerRunning);
     enemyTimer.SetEnabled(enemyRunning);
 }

@@ -8,6 +8,7 @@
 #include "game/core/GameState.h"
 #include "game/core/GameView.h"
 #include "game/picture/GamePainter.h"
+#include "game/window/GamePreferences.h"
 #include "game/window/GameTimer.h"
 #include "game/window/KeyBindings.h"
 
@@ -16,12 +17,15 @@ class QAction;
 class QKeyEvent;
 class QMenu;
 class QProgressBar;
+class QSettings;
 
 // The main window's caption has no blank before the full-width "！"; the boxes' title has one.
 // Both are the game's own, so both are kept.
 inline const QString GameWindowCaption = QStringLiteral("Quorvel！");
 inline const QString GameBoxTitle = QStringLiteral("Quorvel ！");
 inline const QString GameVersion = QStringLiteral("1.0.0");
+// The boxes' title in the user's language.
+QString GameTitle();
 
 // The game's window: menus, timers, the lives bar and its one picture. The rules live in
 // game/core; the window hands its events to them and shows what they report.
@@ -42,6 +46,8 @@ class GameWindow : public QMainWindow, private GameView {
     QAction *loadFileAction, *startAction, *exitAction, *hideMapAction, *aboutAction;
     std::array<QAction*, 6> enemySpeedActions;  // slow to fastest
     std::array<QAction*, 7> viewSizeActions;    // 100 x 100 .. 600 x 600, then the full window
+    // Beyond the original, after its items: keep the choices, and hold the game by itself.
+    QAction *keepChoicesAction, *holdWhenMinimizedAction, *holdWhenInactiveAction;
 
     GameTimer playerTimer{PlayerTickPeriod, false};
     GameTimer enemyTimer{InitialEnemyPeriod, false};
@@ -53,16 +59,35 @@ class GameWindow : public QMainWindow, private GameView {
     void StartMap(const QString& fileName);
     void ShowAbout();
 
+    // Takes the player's preferences: the rules' ticks, and with keeping on the kept choices,
+    // made at once as if chosen in the menus. `store` (may be null) receives what the player
+    // changes from now on.
+    void UsePreferences(const GamePreferences& preferences, QSettings* store);
+
+    // P and Pause: the game's timers stop and the keys that move are ignored until resumed.
+    bool Held() const { return held_; }
+    void Hold();
+    void Resume();
+    void ToggleFullScreen();
+
     // The timers' work, callable directly too: benchmarks time a tick with its repaint.
     void TickPlayer();
     void TickEnemies();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void BuildMenus();
+    void BuildPreferenceItems();
     void Repaint(const QRect& area);
+    void ShowCaption();
+    // The kept choices, written while keeping is on.
+    void StoreChoices();
+    void Store(const QString& key, const QVariant& value);
 
     // GameView
     void ShowMapCell(int x, int y, std::uint8_t value) override;
@@ -84,4 +109,10 @@ class GameWindow : public QMainWindow, private GameView {
     CanvasWidget* canvas_;
     QProgressBar* livesBar_;
     GamePainter painter_;
+    QString caption_;  // the counts, or the game's name before the first game
+    QSettings* store_ = nullptr;
+    std::optional<int> enemySpeedChoice_, viewSizeChoice_;  // as chosen in this run
+    bool held_ = false;
+    bool fullScreenToggled_ = false;  // the next resize is the full screen's
+    bool playerWasRunning_ = false, enemiesWereRunning_ = false;
 };

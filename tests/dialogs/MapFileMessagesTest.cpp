@@ -79,6 +79,16 @@ TEST_F(MapFileMessages, SystemErrorsAndSpecialFilesAreNamedForWhatTheyAre) {
     EXPECT_EQ(MapFileError::NotAFile(FileType::Folder, "f").Number(), ErrorAccessDenied);
 }
 
+TEST_F(MapFileMessages, AShortFileSaysHowShortItIs) {
+    for (const auto& [found, reason] :
+         {std::pair{100, "The file is 100 bytes long; a map file has 613 (I/O error 100)."},
+          std::pair{1, "The file is 1 byte long; a map file has 613 (I/O error 100)."},
+          std::pair{0, "The file is 0 bytes long; a map file has 613 (I/O error 100)."}})
+        EXPECT_EQ(MapFileErrorMessage(MapFileAction::Read, "/m/a.wad",
+                                      MapFileError::TooShort(found, "/m/a.wad")),
+                  QString("Cannot read the map file\n/m/a.wad\n\n") + reason);
+}
+
 TEST_F(MapFileMessages, RefusalsSayWhy) {
     using Kind = MapRefusal::Kind;
     EXPECT_EQ(MapRefusedMessage("/m/many.wad", MapRefusal{Kind::TooManyEnemies, 31}),
@@ -104,4 +114,9 @@ TEST(MapFileMessagesInTheSourceLanguage, AreTheSystemsOwnJapanese) {
     EXPECT_EQ(MapRefusedMessage("/m/many.wad", MapRefusal{MapRefusal::Kind::TooManyEnemies, 31}),
               "マップ ファイル\n/m/many.wad\nではゲームができません: 敵の数が 31 "
               "で、ゲームが扱えるのは 30 までです。");
+    // The size found is for the translation; the source text stays as it is.
+    EXPECT_EQ(MapFileErrorMessage(MapFileAction::Read, "/m/a.wad",
+                                  MapFileError::TooShort(100, "/m/a.wad")),
+              "マップ ファイルを読み込めません\n/m/a.wad\n\nファイルの終わりを越えて読もうとしま"
+              "した (I/O エラー 100)。");
 }

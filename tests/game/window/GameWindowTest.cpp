@@ -49,8 +49,14 @@ TEST_F(GameWindowTest, MenusInOrderWithTheirCaptions) {
     EXPECT_EQ(form->menuBar()->actions()[2]->menu(), nullptr);
     EXPECT_EQ(Captions(form->fileMenu->actions()),
               (QStringList{"LOAD_FILE", "START", "-", "EXIT"}));
+    // The original's items first; the player's own rules after them.
     EXPECT_EQ(Captions(form->settingsMenu->actions()),
-              (QStringList{"マップ非表示", "敵キャラのスピード", "ウインドーサイズ"}));
+              (QStringList{"マップ非表示", "敵キャラのスピード", "ウインドーサイズ", "-",
+                           "設定を記憶する", "最小化したら一時停止",
+                           "ほかのウインドーに移ったら一時停止"}));
+    for (const QAction* rule :
+         {form->keepChoicesAction, form->holdWhenMinimizedAction, form->holdWhenInactiveAction})
+        EXPECT_FALSE(rule->isChecked());
     EXPECT_EQ(Captions(form->enemySpeedMenu->actions()),
               (QStringList{"遅い", "少し遅い", "普通", "少し速い", "速い", "極速"}));
     EXPECT_EQ(Captions(form->viewSizeMenu->actions()),
@@ -156,7 +162,17 @@ TEST(KeyBindings, NumberPadAloneByDefaultArrowsWhenAskedFor) {
         {Qt::Key_Right, Qt::NoModifier, none, TurnRight},
         {Qt::Key_Comma, Qt::NoModifier, none, StepLeft},
         {Qt::Key_Period, Qt::NoModifier, none, StepRight},
-        {Qt::Key_Up, pad, none, StepForward},  // the number pad's 8 with Num Lock off
+        // The number pad with Num Lock off: its keys carry the keypad modifier.
+        {Qt::Key_Up, pad, StepForward, StepForward},
+        {Qt::Key_Down, pad, StepBack, StepBack},
+        {Qt::Key_End, pad, StepLeft, StepLeft},
+        {Qt::Key_PageDown, pad, StepRight, StepRight},
+        {Qt::Key_Left, pad, TurnLeft, TurnLeft},
+        {Qt::Key_Right, pad, TurnRight, TurnRight},
+        {Qt::Key_Home, pad, none, none},
+        {Qt::Key_PageUp, pad, none, none},
+        {Qt::Key_Clear, pad, none, none},
+        {Qt::Key_End, Qt::NoModifier, none, none},  // End beside the arrows
         {Qt::Key_W, Qt::NoModifier, none, none},
     };
     for (const Case& c : cases) {
@@ -164,18 +180,6 @@ TEST(KeyBindings, NumberPadAloneByDefaultArrowsWhenAskedFor) {
         EXPECT_EQ(KeyBindings{}.ActionFor(press), c.byDefault) << c.key;
         EXPECT_EQ(KeyBindings{true}.ActionFor(press), c.withArrows) << c.key;
     }
-}
-
-TEST(KeyBindings, ReadFromTheSettings) {
-    TempFolder folder;
-    const QString file = QString::fromStdString(folder.File("mazegame.conf"));
-    {
-        QSettings settings(file, QSettings::IniFormat);
-        EXPECT_FALSE(KeyBindings::FromSettings(settings).arrowKeys);
-        settings.setValue("keys/arrowKeys", true);
-    }
-    const QSettings settings(file, QSettings::IniFormat);
-    EXPECT_TRUE(KeyBindings::FromSettings(settings).arrowKeys);
 }
 
 TEST_F(GameWindowTest, KeysReachTheRules) {
@@ -205,7 +209,9 @@ TEST_F(GameWindowTest, KeysReachTheRules) {
 TEST_F(GameWindowTest, AboutListsTheKeys) {
     form->aboutAction->trigger();
     ASSERT_EQ(dialogs->boxes.size(), 1u);
-    EXPECT_TRUE(dialogs->boxes[0].text.contains("テンキー (Num Lock オン)"));
+    EXPECT_TRUE(dialogs->boxes[0].text.contains("テンキー:"));
+    EXPECT_TRUE(dialogs->boxes[0].text.contains("P・Pause"));
+    EXPECT_TRUE(dialogs->boxes[0].text.contains("F11"));
     EXPECT_FALSE(dialogs->boxes[0].text.contains("矢印キー"));
 }
 

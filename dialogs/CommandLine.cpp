@@ -1,0 +1,44 @@
+#include "dialogs/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+
+#include "dialogs/Translations.h"
+
+namespace {
+
+[[noreturn]] void FailWith(const QString& program, const QString& message) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(message));
+    std::exit(2);
+}
+
+}  // namespace
+
+CommandLine ReadCommandLineOrExit(int argc, char** argv,
+                                  const std::function<CommandLineWords()>& describe) {
+    // A core application only: no platform plugin, no display.
+    QCoreApplication core(argc, argv);
+    InstallTranslations(core, LanguageFromEnvironment());
+    const CommandLineWords words = describe();
+    QCoreApplication::setApplicationName(words.name);
+    QCoreApplication::setApplicationVersion(words.version);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(words.description);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addOptions(words.options);
+    parser.addPositionalArgument(words.fileName, words.fileHelp, words.fileSyntax);
+    const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+    if (!parser.parse(QCoreApplication::arguments())) FailWith(program, parser.errorText());
+    if (parser.isSet(help)) parser.showHelp(0);
+    if (parser.isSet(version)) parser.showVersion();
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        FailWith(program, QCoreApplication::translate("CommandLine", "ファイルは一つだけです: %1")
+                              .arg(files.mid(1).join(u' ')));
+    return {parser.optionNames(), files.value(0)};
+}

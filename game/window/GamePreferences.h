@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QSettings;
+class QTextStream;
+
+// The settings file's yes-no values: true/false, yes/no, on/off or 1/0, in any case.
+std::optional<bool> ParseYesNo(const QString& text);
+
+// The keys of ~/.config/mazegame/mazegame.conf.
+namespace GameSettingKeys {
+inline const QString ArrowKeys = QStringLiteral("keys/arrowKeys");
+inline const QString KeepChoices = QStringLiteral("choices/keep");
+inline const QString EnemySpeed = QStringLiteral("choices/enemySpeed");  // 0 slowest .. 5
+inline const QString ViewSize = QStringLiteral("choices/viewSize");  // 0..5 fixed, 6 full window
+inline const QString MapShown = QStringLiteral("choices/mapShown");
+inline const QString HoldWhenMinimized = QStringLiteral("pause/whenMinimized");
+inline const QString HoldWhenInactive = QStringLiteral("pause/whenInactive");
+}  // namespace GameSettingKeys
+
+// What the player asked the game to do beyond the original: all off unless the settings file
+// or the command line turns it on. The menu choices are used only while keeping is on.
+struct GamePreferences {
+    bool arrowKeys = false;
+    bool keepChoices = false;
+    std::optional<int> enemySpeed;
+    std::optional<int> viewSize;
+    std::optional<bool> mapShown;
+    bool holdWhenMinimized = false;
+    bool holdWhenInactive = false;
+
+    // A value that cannot be used is left out, with one line in `complaints` naming the file,
+    // the key and the value; a file that cannot be read at all gives the defaults.
+    static GamePreferences Read(const QSettings& settings, QTextStream& complaints);
+};

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Both programs answer --help and --version with no display and no platform plugin, and refuse
+# an unknown option or a second file with one line and exit status 2.
+set -uo pipefail
+game=$1 editor=$2
+work=$(mktemp -d /tmp/maze-command-line-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+# run PROGRAM ARGS...: with no display at all; sets status, out, err.
+run() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$@" \
+        >"$work/out" 2>"$work/err"
+    status=$?
+    out=$(cat "$work/out") err=$(cat "$work/err")
+}
+for program in "$game" "$editor"; do
+    name=$(basename "$program")
+    run "$program" --help
+    [ "$status" = 0 ] || fail "$name --help exited $status: $err"
+    grep -q -- '--version' <<<"$out" || fail "$name --help lists no options: $out"
+    run "$program" --version
+    [ "$status" = 0 ] || fail "$name --version exited $status: $err"
+    grep -q '1\.0\.0' <<<"$out" || fail "$name --version says '$out'"
+    run "$program" --no-such-option
+    [ "$status" = 2 ] || fail "$name with an unknown option exited $status"
+    [ "$(wc -l <"$work/err")" = 1 ] || fail "$name: not one line for an unknown option: $err"
+    grep -q 'no-such-option' <<<"$err" || fail "$name does not name the unknown option: $err"
+    run "$program" one.wad two.wad
+    [ "$status" = 2 ] || fail "$name with two files exited $status"
+    [ "$(wc -l <"$work/err")" = 1 ] && grep -q 'two.wad' <<<"$err" ||
+        fail "$name does not name the second file in one line: $err"
+done
+run "$game" --help
+grep -q 'Pause' <<<"$out" && grep -q 'F11' <<<"$out" || fail "--help lacks the pause and full-screen keys"
+grep -q -- '--keep-settings' <<<"$out" || fail "--help lacks --keep-settings"
+# In English, plain ASCII.
+
+run_english() {
+    env -u DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LANGUAGE LANG=en_US.UTF-8 "$@" 2>&1
+}
+english=$(run_english "$game" --version)
+[ "$english" = "Quorvel! 1.0.0" ] || fail "English --version says '$english'"
+english=$(run_english "$editor" --version)
+[ "$english" = "Maze Editor 1.0.0" ] || fail "English editor --version says '$english'"
+[ $failed = 0 ] && echo "command_line: every check passed"
+exit $failed
