@@ -60,8 +60,8 @@ class GameWindow : public QMainWindow, private GameView {
     void ShowAbout();
 
     // Takes the player's preferences: the rules' ticks, and with keeping on the kept choices,
-    // made at once as if chosen in the menus. `store` (may be null) receives what the player
-    // changes from now on.
+    // made at once as if chosen in the menus (so once the window shows). `store` (may be null)
+    // receives what the player changes from now on.
     void UsePreferences(const GamePreferences& preferences, QSettings* store);
 
     // P and Pause: the game's timers stop and the keys that move are ignored until resumed.

@@ -49,8 +49,9 @@ int main(int argc, char** argv) {
     if (line.optionsSet.contains(keepSettings)) preferences.keepChoices = true;
 
     GameWindow window;
-    window.UsePreferences(preferences, &settings);
     window.show();
+    // Once shown, as a player's first choices would be: the picture has its size then.
+    window.UsePreferences(preferences, &settings);
     // Played once the window shows, so that a failure's box stands over it.
     if (!line.file.isEmpty())
         QTimer::singleShot(0, &window, [&window, map = line.file] { window.StartMap(map); });

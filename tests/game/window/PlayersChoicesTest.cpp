@@ -40,8 +40,8 @@ class PlayersChoicesTest : public ::testing::Test {
     std::unique_ptr<GameWindow> StartedWith(const GamePreferences& preferences,
                                             QSettings* store = nullptr) {
         auto window = std::make_unique<GameWindow>(std::make_unique<FakeDialogs>());
-        window->UsePreferences(preferences, store);
         window->show();
+        window->UsePreferences(preferences, store);
         return window;
     }
     // A game on an open field, so that the timers run.
@@ -135,6 +135,9 @@ TEST_F(PlayersChoicesTest, KeptChoicesComeBackAsIfChosenAndOnlyWhenKept) {
     EXPECT_EQ(window->State().Layout.MinimapLeft, 232);
     EXPECT_FALSE(window->State().MapHidden);
     EXPECT_FALSE(window->hideMapAction->isChecked());
+    // Drawn as the menus draw: the map (all wall before a game) beside the smaller view.
+    EXPECT_EQ(window->Canvas().pixel(232, 5), window->Canvas().pixel(232 + 8 * 28, 5 + 8 * 20));
+    EXPECT_NE(window->Canvas().pixel(232, 5), qRgb(0, 0, 255));
     EXPECT_TRUE(window->keepChoicesAction->isChecked());
 
     GamePreferences notKept = kept;
