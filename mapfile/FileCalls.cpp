@@ -5,15 +5,21 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <string>
+
 namespace {
 
 const FileCalls systemCalls{
     [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
     ::read,
-    ::write,
+    ::pwrite,
     ::fsync,
     ::close,
     ::rename,
+    [](int fd, const char* to) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, to, AT_SYMLINK_FOLLOW);
+    },
     ::unlink,
     [](const char* path, struct stat* info) { return ::stat(path, info); },
     [](const char* path, struct stat* info) { return ::lstat(path, info); },

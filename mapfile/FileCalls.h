@@ -8,10 +8,12 @@
 struct FileCalls {
     int (*Open)(const char* path, int flags, mode_t mode);
     ssize_t (*Read)(int fd, void* buffer, size_t count);
-    ssize_t (*Write)(int fd, const void* buffer, size_t count);
+    ssize_t (*WriteAt)(int fd, const void* buffer, size_t count, off_t offset);
     int (*Sync)(int fd);
     int (*Close)(int fd);
     int (*Rename)(const char* from, const char* to);
+    // Gives the unnamed file open as `fd` the name `to`.
+    int (*LinkOpenFile)(int fd, const char* to);
     int (*Unlink)(const char* path);
     int (*Stat)(const char* path, struct stat* info);
     int (*LinkStat)(const char* path, struct stat* info);

@@ -1,5 +1,6 @@
 #include "mapfile/MapFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <ctime>
+#include <random>
 #include <utility>
 
 #include "mapfile/FileCalls.h"
@@ -18,6 +21,8 @@ namespace {
 constexpr int MaxLinkHops = 40;
 // Room for the temporary file's dot and suffix within a file name's 255 bytes.
 constexpr std::size_t MaxTemporaryStem = 240;
+// A temporary file this old was left by a save that never finished.
+constexpr time_t StaleTemporarySeconds = 60;
 
 std::string ParentFolder(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -45,11 +50,15 @@ FileType TypeOf(mode_t mode) {
     return FileType::Other;
 }
 
-[[noreturn]] void Fail(int systemError, const std::string& path) {
+// `reached` is the path the failing call was given, when it is not `path` itself (a link's
+// target): a missing folder on the way to it is a missing path.
+[[noreturn]] void Fail(int systemError, const std::string& path, const std::string& reached = {}) {
     switch (systemError) {
         case ENOENT:
-            throw MapFileError(
-                FolderExists(ParentFolder(path)) ? ErrorFileNotFound : ErrorPathNotFound, path);
+            throw MapFileError(FolderExists(ParentFolder(reached.empty() ? path : reached))
+                                   ? ErrorFileNotFound
+                                   : ErrorPathNotFound,
+                               path);
         case ENOTDIR:
         case ENAMETOOLONG:
             throw MapFileError(ErrorPathNotFound, path);
@@ -58,7 +67,6 @@ FileType TypeOf(mode_t mode) {
             throw MapFileError(ErrorTooManyOpenFiles, path);
         case EACCES:
         case EPERM:
-        case EROFS:
             throw MapFileError(ErrorAccessDenied, path);
         case EISDIR:
             throw MapFileError::NotAFile(FileType::Folder, path);
@@ -106,17 +114,20 @@ std::size_t ReadBlock(int fd, std::uint8_t* buffer, std::size_t count, const std
     return done;
 }
 
-void WriteBlock(int fd, const std::uint8_t* buffer, std::size_t count, const std::string& path) {
-    const ssize_t wrote = CurrentFileCalls().Write(fd, buffer, count);
-    if (wrote < 0) Fail(errno, path);
-    if (static_cast<std::size_t>(wrote) < count) throw MapFileError(ErrorDiskFull, path);
-}
-
-// All 613 bytes in one write: a kill or a crash cannot leave the new maze with the old
-// enemy number.
-void WriteContent(int fd, const MazeGrid& grid, std::int32_t enemyNumber, const std::string& path) {
-    const MapFileContent content = EncodeMapFile(grid, enemyNumber);
-    WriteBlock(fd, content.data(), content.size(), path);
+// The whole content at the file's start in one write, retried where the system wrote less; a
+// write that makes no progress is a full disk.
+void WriteWhole(int fd, const MapFileContent& content, const std::string& path) {
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t wrote = CurrentFileCalls().WriteAt(
+            fd, content.data() + done, content.size() - done, static_cast<off_t>(done));
+        if (wrote < 0) {
+            if (errno == EINTR) continue;
+            Fail(errno, path);
+        }
+        if (wrote == 0) throw MapFileError(ErrorDiskFull, path);
+        done += static_cast<std::size_t>(wrote);
+    }
 }
 
 // The file a save writes: a symbolic link is followed to its final target, so that the link
@@ -157,21 +168,96 @@ void SyncFolder(const std::string& folder) {
     calls.Close(fd);
 }
 
-// The folder forbids a new file, but the file itself may be written: it is rewritten in place,
-// as QSaveFile's direct-write fallback does. A failure part-way can leave it half written;
-// there is no way to save it that could not.
-void WriteInPlace(const std::string& target, const MazeGrid& grid, std::int32_t enemyNumber,
+// Where no new file may take the old one's place, the file itself is rewritten, as QSaveFile's
+// direct-write fallback does: all 613 bytes in one write, so that a kill leaves the old content
+// or the new, never the new maze with the old enemy number.
+void WriteInPlace(const std::string& target, const MapFileContent& content,
                   const std::string& path) {
     const FileCalls& calls = CurrentFileCalls();
     FileHandle file(calls.Open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
-    if (file.Get() < 0) Fail(errno, path);
+    if (file.Get() < 0) Fail(errno, path, target);
     struct stat info {};
     if (calls.FileStat(file.Get(), &info) != 0) Fail(errno, path);
     RefuseUnlessPlainFile(info, path);
-    WriteContent(file.Get(), grid, enemyNumber, path);
+    WriteWhole(file.Get(), content, path);
     if (calls.Truncate(file.Get(), MapFileBytes) != 0) Fail(errno, path);
     if (calls.Sync(file.Get()) != 0) Fail(errno, path);
     if (calls.Close(file.Release()) != 0) Fail(errno, path);
+}
+
+// The start of the names of this target's temporary files: ".name.", then six characters.
+std::string TemporaryPrefix(const std::string& target) {
+    return ParentFolder(target) + "/." + BaseName(target).substr(0, MaxTemporaryStem) + ".";
+}
+
+// Temporary files that a save of this target left when it was killed: plain files of this
+// user's, untouched for a minute (a save in progress elsewhere is younger).
+void RemoveStaleTemporaries(const std::string& target) {
+    const std::string prefix = TemporaryPrefix(target);
+    const std::string stem = prefix.substr(prefix.find_last_of('/') + 1);
+    DIR* folder = ::opendir(ParentFolder(target).c_str());
+    if (!folder) return;
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name.size() != stem.size() + 6 || name.compare(0, stem.size(), stem) != 0) continue;
+        const std::string path = ParentFolder(target) + "/" + name;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::geteuid() && now - info.st_mtime > StaleTemporarySeconds)
+            CurrentFileCalls().Unlink(path.c_str());
+    }
+    ::closedir(folder);
+}
+
+// A new file beside the target. Where the file system can, it has no name until it is complete
+// (nothing is left behind by a kill); elsewhere it is ".name.XXXXXX".
+struct Temporary {
+    int fd = -1;
+    std::string name;  // empty while it has none
+};
+
+Temporary MakeTemporary(const std::string& target) {
+    const FileCalls& calls = CurrentFileCalls();
+    Temporary temporary;
+    temporary.fd = calls.Open(ParentFolder(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (temporary.fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+        return temporary;
+    temporary.name = TemporaryPrefix(target) + "XXXXXX";
+    temporary.fd = calls.MakeTemporary(temporary.name.data());
+    return temporary;
+}
+
+// Names a complete unnamed temporary file ".name.XXXXXX", ready to be renamed.
+void NameTemporary(Temporary& temporary, const std::string& target, const std::string& path) {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = TemporaryPrefix(target);
+        for (int i = 0; i < 6; ++i)
+            name += letters[random() % (sizeof letters - 1)];
+        if (CurrentFileCalls().LinkOpenFile(temporary.fd, name.c_str()) == 0) {
+            temporary.name = std::move(name);
+            return;
+        }
+        if (errno != EEXIST) Fail(errno, path, target);
+    }
+    Fail(EEXIST, path, target);
+}
+
+// The new file takes the old one's owner, group and mode, so that everyone who could use the
+// file still can. The owner can be given only by root; the group by any member of it. False
+// when the group or the mode cannot be kept: then the file must be written in place.
+bool TakeOverOwnership(int fd, const struct stat& old) {
+    const FileCalls& calls = CurrentFileCalls();
+    if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+        calls.ChangeOwner(fd, old.st_uid, old.st_gid) != 0)
+        calls.ChangeOwner(fd, static_cast<uid_t>(-1), old.st_gid);
+    // After the owner: a change of owner clears the set-id bits.
+    if (calls.ChangeMode(fd, old.st_mode & 07777) != 0) return false;
+    struct stat now {};
+    return calls.FileStat(fd, &now) == 0 && now.st_gid == old.st_gid &&
+           (now.st_mode & 07777) == (old.st_mode & 07777);
 }
 
 }  // namespace
@@ -222,33 +308,42 @@ void WriteMapFile(const std::string& path, const MazeGrid& grid, std::int32_t en
     if (exists) {
         RefuseUnlessPlainFile(old, path);
         // Renaming would replace a file the user may not write to; refuse it as opening would.
-        if (calls.Access(target.c_str(), W_OK) != 0) Fail(errno, path);
+        if (calls.Access(target.c_str(), W_OK) != 0) Fail(errno, path, target);
     }
+    const MapFileContent content = EncodeMapFile(grid, enemyNumber);
+    RemoveStaleTemporaries(target);
 
-    std::string temporary =
-        ParentFolder(target) + "/." + BaseName(target).substr(0, MaxTemporaryStem) + ".XXXXXX";
-    FileHandle file(calls.MakeTemporary(temporary.data()));
+    Temporary temporary = MakeTemporary(target);
+    FileHandle file(temporary.fd);
     if (file.Get() < 0) {
         const int error = errno;
         if (exists && (error == EACCES || error == EPERM))
-            return WriteInPlace(target, grid, enemyNumber, path);
-        Fail(error, path);
+            return WriteInPlace(target, content, path);
+        Fail(error, path, target);
     }
+    const auto removeTemporary = [&] {
+        if (!temporary.name.empty()) calls.Unlink(temporary.name.c_str());
+    };
     try {
-        if (exists) {
-            // Another user's file stays theirs where this process may give it away (root);
-            // elsewhere the new file is the saver's, as any new file would be.
-            if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-                calls.ChangeOwner(file.Get(), old.st_uid, old.st_gid);
+        if (exists ? !TakeOverOwnership(file.Get(), old)
+                   : calls.ChangeMode(file.Get(), NewFileMode()) != 0) {
+            if (!exists) Fail(errno, path);
+            removeTemporary();
+            return WriteInPlace(target, content, path);
         }
-        if (calls.ChangeMode(file.Get(), exists ? old.st_mode & 07777 : NewFileMode()) != 0)
-            Fail(errno, path);
-        WriteContent(file.Get(), grid, enemyNumber, path);
+        WriteWhole(file.Get(), content, path);
         if (calls.Sync(file.Get()) != 0) Fail(errno, path);
+        if (temporary.name.empty()) NameTemporary(temporary, target, path);
         if (calls.Close(file.Release()) != 0) Fail(errno, path);
-        if (calls.Rename(temporary.c_str(), target.c_str()) != 0) Fail(errno, path);
+        if (calls.Rename(temporary.name.c_str(), target.c_str()) != 0) {
+            const int error = errno;
+            // A sticky folder lets only the owner replace a file that others may write.
+            if (!exists || (error != EPERM && error != EACCES)) Fail(error, path, target);
+            removeTemporary();
+            return WriteInPlace(target, content, path);
+        }
     } catch (...) {
-        calls.Unlink(temporary.c_str());
+        removeTemporary();
         throw;
     }
     SyncFolder(ParentFolder(target));

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <sys/sysmacros.h>
@@ -166,7 +168,8 @@ class FailingCalls : public ::testing::Test {
 
 TEST_F(FailingCalls, ShortWriteIsDiskFullAndKeepsTheOldFile) {
     FileCalls calls = SystemFileCalls();
-    calls.Write = [](int, const void*, size_t count) -> ssize_t {
+    // Every write lands one byte short, until nothing more goes down.
+    calls.WriteAt = [](int, const void*, size_t count, off_t) -> ssize_t {
         return static_cast<ssize_t>(count) - 1;
     };
     ScopedFileCalls scoped(calls);
@@ -183,7 +186,7 @@ TEST_F(FailingCalls, SystemErrorsMapToTheirNumbers) {
         static int error;
         error = c.systemError;
         FileCalls calls = SystemFileCalls();
-        calls.Write = [](int, const void*, size_t) -> ssize_t {
+        calls.WriteAt = [](int, const void*, size_t, off_t) -> ssize_t {
             errno = error;
             return -1;
         };
@@ -278,6 +281,13 @@ TEST_F(FailingCalls, WritableFileInAClosedFolderIsWrittenInPlace) {
     calls.MakeTemporary = [](char*) {
         errno = EACCES;
         return -1;
+    };
+    calls.Open = [](const char* path, int flags, mode_t mode) {
+        if ((flags & O_TMPFILE) == O_TMPFILE) {
+            errno = EACCES;
+            return -1;
+        }
+        return SystemFileCalls().Open(path, flags, mode);
     };
     ScopedFileCalls scoped(calls);
     MazeGrid grid = PatternGrid();
