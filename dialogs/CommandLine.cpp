@@ -40,5 +40,17 @@ CommandLine ReadCommandLineOrExit(int argc, char** argv,
     if (files.size() > 1)
         FailWith(program, QCoreApplication::translate("CommandLine", "ファイルは一つだけです: %1")
                               .arg(files.mid(1).join(u' ')));
-    return {parser.optionNames(), files.value(0)};
+    // The file as given, byte for byte: a name that is not valid UTF-8 must reach the file
+    // system unchanged. None of the options takes a value, so every other word is an option.
+    std::string file;
+    bool onlyFilesFollow = false;
+    for (int i = 1; i < argc && file.empty() && !files.isEmpty(); ++i) {
+        const std::string word = argv[i];
+        if (!onlyFilesFollow && word == "--") {
+            onlyFilesFollow = true;
+        } else if (onlyFilesFollow || word.size() < 2 || word[0] != '-') {
+            file = word;
+        }
+    }
+    return {parser.optionNames(), file};
 }

@@ -4,11 +4,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
 
 // What a program's command line asked for.
 struct CommandLine {
     QStringList optionsSet;  // the names of the options given
-    QString file;            // the one file named, or empty
+    std::string file;        // the one file named, byte for byte as given, or empty
 };
 
 // What a program says of its command line, in the user's language.

@@ -19,9 +19,25 @@ namespace {
 };
 
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, title, BoxText(text), QMessageBox::Ok, parent);
+    // A line cut short in the box is whole in the details.
+    if (box.text() != text) box.setDetailedText(text);
     box.exec();
 }
+
+}  // namespace
+
+QString BoxText(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines)
+        if (line.size() > MaxBoxLineLength) {
+            const qsizetype kept = (MaxBoxLineLength - 1) / 2;
+            line = line.left(kept) + QChar(0x2026) + line.right(kept);
+        }
+    return lines.join(u'\n');
+}
+
+namespace {
 
 std::optional<QString> RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
                                      const QString& filter, const QString& fileName) {
@@ -70,7 +86,9 @@ std::optional<QString> QtModalDialogs::SaveFile(const QString& filter, const QSt
 
 bool QtModalDialogs::AskYesNo(const QString& title, const QString& text,
                               DefaultAnswer defaultAnswer) {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, parent_);
+    QMessageBox box(QMessageBox::Warning, title, BoxText(text), QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    if (box.text() != text) box.setDetailedText(text);
     box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

@@ -25,6 +25,11 @@ class ModalDialogs {
     virtual UnsavedAnswer AskAboutUnsavedWork(const QString& title, const QString& text) = 0;
 };
 
+// A box's lines are at most this long: a longer one, a long path most often, is cut in the
+// middle, where the parts that tell files apart seldom are.
+inline constexpr qsizetype MaxBoxLineLength = 100;
+QString BoxText(const QString& text);
+
 // The real ones: QMessageBox and Qt's own file dialog, the same on every platform.
 class QtModalDialogs : public ModalDialogs {
   public:

@@ -283,6 +283,29 @@ void ReadMapFile(const std::string& path, MazeGrid& grid, std::int32_t& enemyNum
     DecodeMapFile(content, grid, enemyNumber);
 }
 
+std::optional<MapFileState> ReadMapFileState(const std::string& path) {
+    const FileCalls& calls = CurrentFileCalls();
+    struct stat info {};
+    if (calls.Stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    FileHandle file(calls.Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
+    if (file.Get() < 0 || calls.FileStat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    MapFileState state;
+    state.device = info.st_dev;
+    state.inode = info.st_ino;
+    state.size = info.st_size;
+    state.modifiedNanoseconds =
+        std::int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec;
+    // A byte more than a map: a file that grew past one differs too.
+    state.bytes.resize(MapFileBytes + 1);
+    try {
+        state.bytes.resize(ReadBlock(file.Get(), state.bytes.data(), state.bytes.size(), path));
+    } catch (const MapFileError&) {
+        return std::nullopt;
+    }
+    return state;
+}
+
 MapFileContent EncodeMapFile(const MazeGrid& grid, std::int32_t enemyNumber) {
     MapFileContent content{};
     std::copy(grid.bytes.begin(), grid.bytes.end(), content.begin());

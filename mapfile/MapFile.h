@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "mapfile/MapFileError.h"
 #include "mapfile/MazeGrid.h"
@@ -19,6 +21,19 @@ void DecodeMapFile(const MapFileContent& content, MazeGrid& grid, std::int32_t& 
 // refused before a byte is read, and nothing blocks. Throws MapFileError; on failure `grid` and
 // `enemyNumber` are left as they were.
 void ReadMapFile(const std::string& path, MazeGrid& grid, std::int32_t& enemyNumber);
+
+// What the file at a path is at one moment: which file, its size and time, and its first bytes
+// (enough to tell any two map files apart). Two states differ when anyone changed the file.
+struct MapFileState {
+    std::uint64_t device = 0, inode = 0;
+    std::int64_t size = 0, modifiedNanoseconds = 0;
+    std::vector<std::uint8_t> bytes;
+    bool operator==(const MapFileState&) const = default;
+};
+
+// Nothing when no plain file is there (or it cannot be read), under the same no-hang rules as
+// reading a map.
+std::optional<MapFileState> ReadMapFileState(const std::string& path);
 
 // Replaces the file at `path` with a 613-byte map file. A symbolic link is followed and its
 // final target written, so the link stays; a target that is not a plain file is refused. The

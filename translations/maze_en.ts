@@ -118,6 +118,24 @@
         <source>zer  idiva  zorivez</source>
         <translation>Maze Editor</translation>
     </message>
+    <message>
+        <source>%1
+は、この迷路を読み込むか保存したあとで、ほかで変更されています。上書きしますか？</source>
+        <translation>%1
+has been changed elsewhere since this maze was loaded or saved. Replace it?</translation>
+    </message>
+    <message>
+        <source>%1
+が、ほかで変更されました。読み込み直しますか？</source>
+        <translation>%1
+has been changed elsewhere. Load it again?</translation>
+    </message>
+    <message>
+        <source>%1
+が、ほかで変更されました。保存するときは、上書きするかどうかをたずねます。</source>
+        <translation>%1
+has been changed elsewhere. Saving will ask before replacing it.</translation>
+    </message>
 </context>
 <context>
     <name>GameWindow</name>

@@ -78,6 +78,7 @@ void MazeDocument::ReplaceMaze(const MazeGrid& maze) {
 void MazeDocument::Restore(const RecoveryCopy& copy) {
     Change(copy.maze, ClampCount(copy.enemyCount));
     fileName_ = copy.fileName;
+    onDisk_.reset();  // what the file held then is not known
 }
 
 void MazeDocument::Reset(const MazeGrid& maze, int count) {
@@ -108,6 +109,7 @@ void MazeDocument::Load(const std::string& path) {
     ReadMapFile(path, maze, enemyNumber);
     Change(maze, ClampCount(enemyNumber));
     fileName_ = path;
+    onDisk_ = ReadMapFileState(path);
     history_.MarkClean();
 }
 
@@ -119,7 +121,18 @@ void MazeDocument::Open(const std::string& path) {
 void MazeDocument::Save(const std::string& path) {
     WriteMapFile(path, maze_, count_);
     fileName_ = path;
+    onDisk_ = ReadMapFileState(path);
     history_.MarkClean();
+}
+
+bool MazeDocument::FileChangedOnDisk() const {
+    if (fileName_.empty() || !onDisk_) return false;
+    const auto now = ReadMapFileState(fileName_);
+    return now && *now != *onDisk_;
+}
+
+bool MazeDocument::SaveWouldReplaceAnotherSave(const std::string& path) const {
+    return path == fileName_ && FileChangedOnDisk();
 }
 
 std::optional<SaveWarning> MazeDocument::WarningBeforeSaving() const {

@@ -7,6 +7,7 @@
 #include "editor/core/EditHistory.h"
 #include "editor/core/EditorRules.h"
 #include "editor/core/RecoveryCopy.h"
+#include "mapfile/MapFile.h"
 #include "mapfile/MapPlayability.h"
 
 // What a change did, for whoever shows the document.
@@ -69,6 +70,12 @@ class MazeDocument {
     // Writes the maze and the number; the work is then clean. Throws MapFileError and changes
     // nothing of the document when the file cannot be written.
     void Save(const std::string& path);
+    // True when saving to `path` would replace a save made by someone else since this
+    // document last loaded or saved its file: the file there is no longer what it was then.
+    bool SaveWouldReplaceAnotherSave(const std::string& path) const;
+    // True when the document's file is no longer what this document last loaded or saved.
+    bool FileChangedOnDisk() const;
+
     // Nothing when the maze can be saved without asking.
     std::optional<SaveWarning> WarningBeforeSaving() const;
     static std::optional<SaveWarning> WarningFor(const MazeGrid& maze, int enemyCount);
@@ -93,6 +100,7 @@ class MazeDocument {
     MazeGrid maze_;
     int count_ = ClearedEnemyCount;
     std::string fileName_;
+    std::optional<MapFileState> onDisk_;  // the file as last loaded or saved
     EditHistory history_;
     std::function<void(const DocumentChange&)> listener_;
 };

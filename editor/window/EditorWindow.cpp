@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +15,10 @@
 #include <QScreen>
 #include <QSettings>
 #include <algorithm>
+#include <filesystem>
+#include <utility>
 
+#include "dialogs/FileNames.h"
 #include "dialogs/MapFileFilters.h"
 #include "dialogs/MapFileMessages.h"
 #include "editor/window/EditorSession.h"
@@ -50,11 +54,6 @@ bool IsUndoOrRedo(const QKeyEvent& event) {
 // The settings of this user's editor: ~/.config/mazeedit/mazeedit.conf.
 QSettings EditorSettings() {
     return QSettings(QStringLiteral("mazeedit"), QStringLiteral("mazeedit"));
-}
-
-// Paths reach the file system as the system spells them.
-std::string FileSystemPath(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
 }
 
 QAction* MakeAction(QWidget* window, const QList<QKeySequence>& keys) {
@@ -164,6 +163,7 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
         move(screen->availableGeometry().center() - rect().center());
 
     lastFilter_ = QString::fromUtf8(EditorMapFilter);
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &EditorWindow::FileChangedElsewhere);
     // The document starts cleared; the picture shows it at the first tick.
     document_.SetListener([this](const DocumentChange& change) { Show(change); });
     ShowCountQuietly(document_.EnemyCount());
@@ -236,7 +236,7 @@ void EditorWindow::OfferRecovery() {
             session_->LetGo(left.id);  // offered again at the next start
             continue;
         }
-        const QString fileName = QFile::decodeName(QByteArray::fromStdString(left.copy.fileName));
+        const QString fileName = ShownFileName(left.copy.fileName);
         const QString question =
             tr("保存されずに終わった迷路があります (%1、%2)。復元しますか？\n"
                "「いいえ」を選ぶと、その迷路は捨てられます。")
@@ -246,9 +246,13 @@ void EditorWindow::OfferRecovery() {
         // Return keeps the work: losing it takes a deliberate No.
         if (dialogs_->AskYesNo(EditorTitle(), question, ModalDialogs::DefaultAnswer::Yes)) {
             document_.Restore(left.copy);
+            WatchFile();
             ShowCountQuietly(document_.EnemyCount());
             RequestRedraw();
-            if (!fileName.isEmpty()) lastFileName_ = fileName;
+            if (!left.copy.fileName.empty()) {
+                lastFileName_ = ShownFileName(left.copy.fileName);
+                lastFilePath_ = left.copy.fileName;
+            }
             restored = true;
         }
         session_->Forget(left.id);
@@ -339,18 +343,67 @@ bool EditorWindow::SaveMaze() {
     const int enemyNumber = enemyCountBox->TypedCount();
     const auto fileName = dialogs_->SaveFile(lastFilter_, lastFileName_);
     if (!fileName) return false;
+    // The name offered, kept: the file it came from, even where its name is no valid UTF-8.
+    const std::string path = *fileName == lastFileName_ && !lastFilePath_.empty()
+                                 ? lastFilePath_
+                                 : FileSystemPath(*fileName);
     lastFileName_ = *fileName;
+    lastFilePath_ = path;
     // A number still being typed is what gets saved; the box keeps its text.
     CountTyped(enemyNumber);
     if (!WarnBeforeSaving()) return false;
+    if (document_.SaveWouldReplaceAnotherSave(path) &&
+        !dialogs_->AskYesNo(
+            EditorTitle(),
+            tr("%1\nは、この迷路を読み込むか保存したあとで、ほかで変更されています。"
+               "上書きしますか？")
+                .arg(QDir::toNativeSeparators(*fileName)),
+            ModalDialogs::DefaultAnswer::No))
+        return false;
     try {
-        document_.Save(FileSystemPath(*fileName));
+        document_.Save(path);
     } catch (const MapFileError& error) {
         dialogs_->Error(EditorTitle(), MapFileErrorMessage(MapFileAction::Save, *fileName, error));
         return false;
     }
     ForgetRecoveryCopy();
+    WatchFile();
     return true;
+}
+
+void EditorWindow::WatchFile() {
+    if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
+    toldAbout_.reset();
+    unsavedWorkTold_ = false;
+    const QString file = QFile::decodeName(QByteArray::fromStdString(document_.FileName()));
+    if (!file.isEmpty() && QFileInfo::exists(file)) watcher_.addPath(file);
+}
+
+// Another program or another editor changed the file: with nothing unsaved, the editor offers
+// to read it again; with unsaved work it says so once, and Save asks before replacing it.
+void EditorWindow::FileChangedElsewhere() {
+    const QString file = QFile::decodeName(QByteArray::fromStdString(document_.FileName()));
+    // A save that renames a new file into place ends the watch of the old one.
+    if (!file.isEmpty() && !watcher_.files().contains(file) && QFileInfo::exists(file))
+        watcher_.addPath(file);
+    if (telling_ || !document_.FileChangedOnDisk()) return;
+    const auto now = ReadMapFileState(document_.FileName());
+    if (now == toldAbout_) return;
+    toldAbout_ = now;
+    const QString name = QDir::toNativeSeparators(file);
+    telling_ = true;
+    if (document_.IsClean()) {
+        if (dialogs_->AskYesNo(EditorTitle(),
+                               tr("%1\nが、ほかで変更されました。読み込み直しますか？").arg(name),
+                               ModalDialogs::DefaultAnswer::Yes))
+            ReadFile(document_.FileName(), file, false);
+    } else if (!std::exchange(unsavedWorkTold_, true)) {
+        dialogs_->Message(EditorTitle(),
+                          tr("%1\nが、ほかで変更されました。保存するときは、上書きするかどうかを"
+                             "たずねます。")
+                              .arg(name));
+    }
+    telling_ = false;
 }
 
 // A maze the game would refuse, or one that no game can finish, is saved only when the user
@@ -370,18 +423,19 @@ bool EditorWindow::AskAboutWarning(const SaveWarning& warning, const QString& qu
                               ModalDialogs::DefaultAnswer::No);
 }
 
-bool EditorWindow::ReadFile(const QString& fileName, bool asStart) {
+bool EditorWindow::ReadFile(const std::string& path, const QString& shown, bool asStart) {
     try {
         if (asStart)
-            document_.Open(FileSystemPath(fileName));
+            document_.Open(path);
         else
-            document_.Load(FileSystemPath(fileName));
+            document_.Load(path);
     } catch (const MapFileError& error) {
-        dialogs_->Error(EditorTitle(), MapFileErrorMessage(MapFileAction::Read, fileName, error));
+        dialogs_->Error(EditorTitle(), MapFileErrorMessage(MapFileAction::Read, shown, error));
         return false;
     }
     ShowCountQuietly(document_.EnemyCount());
     RequestRedraw();
+    WatchFile();
     return true;
 }
 
@@ -390,12 +444,22 @@ void EditorWindow::LoadMaze() {
     if (!fileName) return;
     lastFileName_ = *fileName;
     openDialogFileName_ = *fileName;
-    ReadFile(*fileName, false);
+    lastFilePath_ = FileSystemPath(*fileName);
+    ReadFile(lastFilePath_, *fileName, false);
 }
 
 void EditorWindow::OpenAtStart(const QString& fileName) {
-    if (!ReadFile(fileName, true)) return;
-    lastFileName_ = openDialogFileName_ = fileName;
+    OpenAtStart(FileSystemPath(fileName));
+}
+
+void EditorWindow::OpenAtStart(const std::string& given) {
+    // Absolute, as the dialogs give names: the Save dialog then offers this very file.
+    std::error_code ignored;
+    const std::string path = std::filesystem::absolute(given, ignored).string();
+    const QString shown = ShownFileName(path);
+    if (!ReadFile(path, shown, true)) return;
+    lastFileName_ = openDialogFileName_ = shown;
+    lastFilePath_ = path;
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QFileSystemWatcher>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -66,6 +67,7 @@ class EditorWindow : public QWidget {
     // A press at (x, y) of the grid view, at the zoom it shows.
     void ToggleCellAt(int x, int y);
     // The file named on the command line, read as Load reads; a failure shows its box.
+    void OpenAtStart(const std::string& path);
     void OpenAtStart(const QString& fileName);
     // The grid at a zoom of 1..4; the controls keep their places beside it. Remembered for the
     // next start.
@@ -94,11 +96,14 @@ class EditorWindow : public QWidget {
     void RequestRedraw();
     void PlaceControls();
     void UpdateHistoryActions();
-    bool ReadFile(const QString& fileName, bool asStart);
+    bool ReadFile(const std::string& path, const QString& shown, bool asStart);
     bool WarnBeforeSaving();
     // The question before writing a maze that cannot be played or finished.
     bool AskAboutWarning(const SaveWarning& warning, const QString& question);
     void ForgetRecoveryCopy();
+    // Watches the document's file for saves made elsewhere.
+    void WatchFile();
+    void FileChangedElsewhere();
     QString DescribeCell(GridCell cell) const;
 
     MazeDocument document_;
@@ -106,10 +111,15 @@ class EditorWindow : public QWidget {
     std::unique_ptr<EditorSession> session_;
     std::unique_ptr<GameLauncher> launcher_;
     bool recoveryWarned_ = false;  // a folder that cannot be written is told once
+    QFileSystemWatcher watcher_;
+    std::optional<MapFileState> toldAbout_;  // the file as it was when last told of a change
+    bool telling_ = false;
+    bool unsavedWorkTold_ = false;  // once until the next load or save
     std::uint64_t lastSeed_ = 0;
     bool redrawPending_ = false;
     bool countFromBox_ = false;  // the box itself reports this count: its text stays
     QString lastFilter_;
     QString lastFileName_;
+    std::string lastFilePath_;  // lastFileName_ as the file system spells it
     QString openDialogFileName_;  // what the user last confirmed in the Open dialog
 };

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     // Opened once the window shows, so that a failure's box stands over it; then the work of
     // an editor that ended without saving is offered.
     QTimer::singleShot(0, &window, [&window, file = line.file] {
-        if (!file.isEmpty()) window.OpenAtStart(file);
+        if (!file.empty()) window.OpenAtStart(file);
         window.OfferRecovery();
     });
     return app.exec();

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "dialogs/FileNames.h"
 #include "dialogs/MapFileFilters.h"
 #include "dialogs/MapFileMessages.h"
 #include "game/core/DisplayOptions.h"
@@ -220,12 +221,17 @@ void GameWindow::StartChosenMap() {
 
 // A map that cannot be read or played is refused in a box; the game in progress goes on.
 void GameWindow::StartMap(const QString& fileName) {
+    StartMapAt(FileSystemPath(fileName));
+}
+
+void GameWindow::StartMapAt(const std::string& path) {
     try {
-        StartGame(state_, *this, fileName.toStdString());
+        StartGame(state_, *this, path);
     } catch (const MapFileError& error) {
-        dialogs_->Error(GameTitle(), MapFileErrorMessage(MapFileAction::Read, fileName, error));
+        dialogs_->Error(GameTitle(),
+                        MapFileErrorMessage(MapFileAction::Read, ShownFileName(path), error));
     } catch (const MapRefusedError& error) {
-        dialogs_->Error(GameTitle(), MapRefusedMessage(fileName, error.Refusal()));
+        dialogs_->Error(GameTitle(), MapRefusedMessage(ShownFileName(path), error.Refusal()));
     }
 }
 

@@ -57,6 +57,8 @@ class GameWindow : public QMainWindow, private GameView {
     void StartChosenMap();
     // Plays the map at `fileName` as LOAD_FILE would; a failure shows its box.
     void StartMap(const QString& fileName);
+    // The same for a path as the file system spells it.
+    void StartMapAt(const std::string& path);
     void ShowAbout();
 
     // Takes the player's preferences: the rules' ticks, and with keeping on the kept choices,

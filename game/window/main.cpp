@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     // Once shown, as a player's first choices would be: the picture has its size then.
     window.UsePreferences(preferences, &settings);
     // Played once the window shows, so that a failure's box stands over it.
-    if (!line.file.isEmpty())
-        QTimer::singleShot(0, &window, [&window, map = line.file] { window.StartMap(map); });
+    if (!line.file.empty())
+        QTimer::singleShot(0, &window, [&window, map = line.file] { window.StartMapAt(map); });
     return app.exec();
 }

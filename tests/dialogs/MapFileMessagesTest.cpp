@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include "dialogs/FileNames.h"
 #include "dialogs/MapFileMessages.h"
 
 namespace {
@@ -119,4 +120,19 @@ TEST(MapFileMessagesInTheSourceLanguage, AreTheSystemsOwnJapanese) {
                                   MapFileError::TooShort(100, "/m/a.wad")),
               "マップ ファイルを読み込めません\n/m/a.wad\n\nファイルの終わりを越えて読もうとしま"
               "した (I/O エラー 100)。");
+}
+
+TEST(ShownFileName, UndecodableBytesAreEscapedTheRestShownAsItIs) {
+    for (const auto& [bytes, shown] : {
+             std::pair<std::string, QString>{"/maps/map02.wad", "/maps/map02.wad"},
+             {"/maps/caf\xc3\xa9.wad", QString::fromUtf8("/maps/caf\xc3\xa9.wad")},
+             {"/maps/caf\xe9.wad", "/maps/caf\\xe9.wad"},
+             {"\xff\xfe", "\\xff\\xfe"},
+             {"a\xc3", "a\\xc3"},                  // a sequence cut short
+             {"\xc0\xaf", "\\xc0\\xaf"},           // an overlong '/'
+             {"\xed\xa0\x80", "\\xed\\xa0\\x80"},  // a surrogate
+             {"\xf0\x9f\x98\x80!", QString::fromUtf8("\xf0\x9f\x98\x80!")},
+         })
+        EXPECT_EQ(ShownFileName(bytes), shown) << bytes;
+    EXPECT_EQ(FileSystemPath(QString::fromUtf8("/m/caf\xc3\xa9.wad")), "/m/caf\xc3\xa9.wad");
 }

@@ -40,3 +40,18 @@ TEST(QtModalDialogs, OpenDialogListsTheDescriptionsAsWritten) {
     EXPECT_TRUE(filters[0].endsWith("(*.wad)"));
     EXPECT_TRUE(filters[1].endsWith("(*)"));
 }
+
+TEST(BoxText, LongLinesAreCutInTheMiddleShortOnesKept) {
+    const QString path = "/home/user/" + QString(200, u'd') + "/maze.wad";
+    const QString text = "Cannot read the map file\n" + path + "\n\nFile not found.";
+    const QStringList lines = BoxText(text).split(u'\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], "Cannot read the map file");
+    EXPECT_LE(lines[1].size(), MaxBoxLineLength);
+    EXPECT_TRUE(lines[1].startsWith("/home/user/ddd"));
+    EXPECT_TRUE(lines[1].endsWith("ddd/maze.wad"));
+    EXPECT_TRUE(lines[1].contains(QChar(0x2026)));
+    EXPECT_EQ(lines[3], "File not found.");
+    const QString exactly(MaxBoxLineLength, u'x');
+    EXPECT_EQ(BoxText(exactly), exactly);
+}

@@ -293,3 +293,25 @@ TEST(MazeDocument, RestoringACopyIsAnUnsavedStepWithItsFile) {
     document.Undo();
     EXPECT_EQ(HeldBy(document), (Held{Cleared(), 7}));
 }
+
+TEST(MazeDocument, KnowsWhenItsFileWasSavedElsewhere) {
+    TempFolder folder;
+    const std::string file = folder.File("shared.wad"), other = folder.File("other.wad");
+    WriteMapFile(file, OpenField(), 3);
+    MazeDocument document;
+    document.Load(file);
+    EXPECT_FALSE(document.SaveWouldReplaceAnotherSave(file));
+    MazeGrid changed = OpenField();
+    changed.At(2, 2) = CellWall;
+    WriteMapFile(file, changed, 3);  // another editor's save
+    EXPECT_TRUE(document.FileChangedOnDisk());
+    EXPECT_TRUE(document.SaveWouldReplaceAnotherSave(file));
+    EXPECT_FALSE(document.SaveWouldReplaceAnotherSave(other));
+    document.Save(file);  // saved over knowingly
+    EXPECT_FALSE(document.SaveWouldReplaceAnotherSave(file));
+    // The same bytes written again by someone else are still another save.
+    WriteMapFile(file, document.Maze(), document.EnemyCount());
+    EXPECT_TRUE(document.SaveWouldReplaceAnotherSave(file));
+    std::filesystem::remove(file);  // nothing there to lose
+    EXPECT_FALSE(document.SaveWouldReplaceAnotherSave(file));
+}
