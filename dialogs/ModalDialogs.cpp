@@ -41,9 +41,8 @@ namespace {
 
 std::optional<QString> RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
                                      const QString& filter, const QString& fileName) {
-    QFileDialog dialog(parent, mode == QFileDialog::AcceptSave
-                                   ? QCoreApplication::translate("ModalDialogs", "名前を付けて保存")
-                                   : QCoreApplication::translate("ModalDialogs", "開く"));
+    // No caption of ours: the platform words it ("Save As", "Open") in the user's language.
+    QFileDialog dialog(parent);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(mode);

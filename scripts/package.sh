@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package the Debian way, in a clean copy of the source tree:
-#   build/package/mazegame_1.0.0_amd64.deb (and its -dbgsym package)
+#   build/package/mazegame_1.0.0_amd64.deb (and its -dbgsym package), and the source package
+#   build/package/mazegame_1.0.0.dsc
 # Install it with: sudo apt install ./build/package/mazegame_1.0.0_amd64.deb
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,6 +16,8 @@ if git -C "$root" rev-parse --git-dir >/dev/null 2>&1; then
 else
     (cd "$root" && tar --exclude=./build --exclude=./.git -cf - .) | tar -xf - -C "$out/src"
 fi
+# The source package from the clean copy, then the binary packages.
+(cd "$out" && dpkg-source -b src)
 cd "$out/src"
 DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -b -us -uc
 ls "$out"/*.deb

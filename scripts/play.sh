@@ -3,8 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh" play
-cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBUILD_TESTING=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null
+(cd "$root" && cmake --preset release >/dev/null)
 cmake --build "$root/build/release" --target "${1:-mazegame}"
 cd "$root/maps"
 exec "$root/build/release/${2:-game/window}/${1:-mazegame}"

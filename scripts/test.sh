@@ -25,10 +25,9 @@ count() {  # adds the counts of a ctest summary line in the file given
     failed=$((failed + bad))
 }
 
-build_and_test() {
-    local dir=$1 type=$2 sanitize=$3 labels=$4
-    cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DMAZE_SANITIZE="$sanitize" \
-        -DMAZE_BUILD_BENCH=$([ "$sanitize" = ON ] && echo OFF || echo ON) >/dev/null
+build_and_test() {  # PRESET LABELS
+    local dir="$root/build/$1" labels=$2
+    (cd "$root" && cmake --preset "$1" >/dev/null)
     cmake --build "$dir" -j "$jobs"
     # pipefail: the pipeline fails when ctest does.
     (cd "$dir" && ctest --output-on-failure -j "$jobs" ${labels:+-L "$labels"}) 2>&1 |
@@ -36,9 +35,8 @@ build_and_test() {
     count "$dir/ctest.log"
 }
 
-build_and_test "$root/build/debug" RelWithDebInfo OFF ""
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    build_and_test "$root/build/asan" Debug ON "unit|widget"
+build_and_test debug ""
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 build_and_test asan "unit|widget"
 fuzz_dir="$root/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DMAZE_FUZZ=ON -DBUILD_TESTING=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null

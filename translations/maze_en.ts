@@ -432,17 +432,6 @@ cannot be played: %2</translation>
     </message>
 </context>
 <context>
-    <name>ModalDialogs</name>
-    <message>
-        <source>名前を付けて保存</source>
-        <translation>Save As</translation>
-    </message>
-    <message>
-        <source>開く</source>
-        <translation>Open</translation>
-    </message>
-</context>
-<context>
     <name>main</name>
     <message>
         <source>迷路の追いかけっこゲームのマップ エディター。</source>

@@ -18,7 +18,7 @@ class EnemyCountBox;
 
 // The editor's boxes carry this title; the window's own caption is "Maze File".
 inline const QString EditorBoxTitle = QStringLiteral("zer  idiva  zorivez");
-inline const QString EditorVersion = QStringLiteral("1.0.0");
+inline const QString EditorVersion = QStringLiteral(MAZE_VERSION);
 // The boxes' title in the user's language.
 QString EditorTitle();
 

@@ -23,7 +23,7 @@ class QSettings;
 // Both are the game's own, so both are kept.
 inline const QString GameWindowCaption = QStringLiteral("Quorvel！");
 inline const QString GameBoxTitle = QStringLiteral("Quorvel ！");
-inline const QString GameVersion = QStringLiteral("1.0.0");
+inline const QString GameVersion = QStringLiteral(MAZE_VERSION);
 // The boxes' title in the user's language.
 QString GameTitle();
 

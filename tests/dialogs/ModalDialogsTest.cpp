@@ -24,9 +24,11 @@ TEST(QtModalDialogs, OpenDialogListsTheDescriptionsAsWritten) {
     QtModalDialogs dialogs(&parent);
     QStringList listed;
     QStringList filters;
+    QString title;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
         const auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         ASSERT_NE(types, nullptr);
         for (int i = 0; i < types->count(); ++i)
@@ -39,6 +41,7 @@ TEST(QtModalDialogs, OpenDialogListsTheDescriptionsAsWritten) {
     ASSERT_EQ(filters.size(), 2);
     EXPECT_TRUE(filters[0].endsWith("(*.wad)"));
     EXPECT_TRUE(filters[1].endsWith("(*)"));
+    EXPECT_EQ(title, "Open");  // Qt's own caption, in Qt's language (English here)
 }
 
 TEST(BoxText, LongLinesAreCutInTheMiddleShortOnesKept) {

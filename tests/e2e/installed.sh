@@ -11,6 +11,10 @@ ls "$source_tree"/build/package/mazegame-dbgsym_*.deb >/dev/null || fail "no deb
 
 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log"; fail "lintian reports errors or warnings"; }
+# The source package too.
+dsc=$(ls "$source_tree"/build/package/mazegame_*.dsc) || fail "no source package"
+lintian --fail-on error,warning "$dsc" >"$work/lintian-source.log" 2>&1 ||
+    { cat "$work/lintian-source.log"; fail "lintian reports errors or warnings on the source"; }
 
 root="$work/root"
 dpkg -x "$deb" "$root"
@@ -30,6 +34,10 @@ for entry in mazegame mazeedit; do
 done
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.xml || fail "the metainfo is not valid"
 readelf -d "$root/usr/games/mazegame" | grep -q BIND_NOW || fail "not linked with BIND_NOW"
+for program in mazegame mazeedit; do
+    ! readelf -d "$root/usr/games/$program" | grep -qE 'RUNPATH|RPATH' ||
+        fail "$program carries a run path: $(readelf -d "$root/usr/games/$program" | grep PATH)"
+done
 ! readelf -S "$root/usr/games/mazegame" | grep -q '\.debug_info' || fail "not stripped"
 
 entry="$root/usr/share/applications/mazegame.desktop"
