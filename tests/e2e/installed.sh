@@ -24,6 +24,12 @@ for file in usr/games/mazegame usr/games/mazeedit usr/share/mazegame/maps/map02.
     usr/share/icons/hicolor/32x32/apps/mazegame.png usr/share/icons/hicolor/16x16/apps/mazeedit.png; do
     [ -f "$root/$file" ] || fail "not installed: $file"
 done
+for file in usr/games/mazegame-thumbnailer usr/share/thumbnailers/mazegame.thumbnailer \
+    usr/share/mime/packages/mazegame-map.xml; do
+    [ -f "$root/$file" ] || fail "not installed: $file"
+done
+"$root/usr/games/mazegame-thumbnailer" 128 "$root/usr/share/mazegame/maps/map02.wad" \
+    "$work/thumbnail.png" || fail "the installed thumbnailer failed"
 for map in "$source_tree"/maps/*.wad; do
     [ -f "$root/usr/share/mazegame/maps/${map##*/}" ] || fail "map not installed: ${map##*/}"
 done

@@ -1,0 +1,40 @@
+// The desktop's thumbnailer for maze maps (freedesktop thumbnail specification):
+//   mazegame-thumbnailer SIZE MAP OUTPUT.png
+// writes the maze seen from above. A file that is not a readable 613-byte map gets no
+// thumbnail: nothing is written and the exit status is 1; bad arguments give 2.
+#include <QFile>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "game/picture/MapThumbnail.h"
+#include "mapfile/MapFile.h"
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s SIZE MAP OUTPUT.png\n", argv[0]);
+        return 2;
+    }
+    char* end = nullptr;
+    const long size = std::strtol(argv[1], &end, 10);
+    if (*end != '\0' || size < 1 || size > 4096) {
+        std::fprintf(stderr, "%s: a size from 1 to 4096, not '%s'\n", argv[0], argv[1]);
+        return 2;
+    }
+    MazeGrid maze;
+    std::int32_t enemyNumber = 0;
+    try {
+        // The map file's own rules: a pipe or a device is refused, never waited on.
+        ReadMapFile(argv[2], maze, enemyNumber);
+    } catch (const MapFileError& error) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
+        return 1;
+    }
+    const QImage thumbnail = MapThumbnail(maze, static_cast<int>(size));
+    if (thumbnail.isNull() || !thumbnail.save(QFile::decodeName(argv[3]), "PNG")) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[3]);
+        return 1;
+    }
+    return 0;
+}
