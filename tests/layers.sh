@@ -23,5 +23,6 @@ check editor/core 'game/' 'must not know the game'
 check game/picture 'QWidget|QtWidgets|QMainWindow|QAction|QMenu|QProgressBar|QMessageBox|QDialog|dialogs/|game/window/|editor/' \
     'must stay free of widgets and windows'
 check dialogs 'game/|editor/' 'must not know the programs'
+check widgets 'game/|editor/|dialogs/' 'must not know the programs'
 [ $failed -eq 0 ] && echo "layers: every include points down"
 exit $failed

@@ -4,7 +4,6 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <optional>
@@ -61,13 +60,12 @@ bool IsToggleKey(int key) {
 
 }  // namespace
 
-GridView::GridView(QWidget* parent) : QWidget(parent) {
+GridView::GridView(QWidget* parent) : ImageView(parent) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(MakeGridAccessible);
         return true;
     }();
     (void)factoryInstalled;
-    setAttribute(Qt::WA_OpaquePaintEvent);
     // Reached with Tab only: a click must not take the focus from the count box.
     setFocusPolicy(Qt::TabFocus);
 }
@@ -75,46 +73,31 @@ GridView::GridView(QWidget* parent) : QWidget(parent) {
 GridView::~GridView() = default;
 
 void GridView::SetPictureSize(const QSize& size) {
-    picture_ = QImage(size, QImage::Format_RGB32);
-    picture_.fill(Qt::white);
-    resize(size * zoom_);
+    Picture() = QImage(size, QImage::Format_RGB32);
+    Picture().fill(Qt::white);
+    resize(size * Zoom());
 }
 
 void GridView::SetZoom(int zoom) {
-    zoom_ = std::clamp(zoom, MinGridZoom, MaxGridZoom);
-    resize(picture_.size() * zoom_);
-    update();
-}
-
-void GridView::UpdatePictureArea(const QRect& area) {
-    update(QRect(area.topLeft() * zoom_, area.size() * zoom_));
+    ImageView::SetZoom(std::clamp(zoom, MinGridZoom, MaxGridZoom));
 }
 
 QRect GridView::ZoomedSquare(GridCell cell) const {
     const QRect square = CellSquare(cell);
-    return {square.topLeft() * zoom_, square.size() * zoom_};
+    return {square.topLeft() * Zoom(), square.size() * Zoom()};
 }
 
-void GridView::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    // Nearest neighbour at a whole-number scale: every picture pixel a crisp square.
-    for (const QRect& area : event->region()) {
-        const QRect source(area.left() / zoom_, area.top() / zoom_,
-                           (area.right() / zoom_) - (area.left() / zoom_) + 1,
-                           (area.bottom() / zoom_) - (area.top() / zoom_) + 1);
-        painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), picture_, source);
-    }
-    if (cursorShown_) {
-        // An outline one picture pixel wide inside the square: the cell's colour shows within.
-        const QRect square = ZoomedSquare(cursor_);
-        const int w = zoom_;
-        painter.setClipRegion(event->region());
-        for (const QRect& edge : {QRect(square.left(), square.top(), square.width(), w),
-                                  QRect(square.left(), square.bottom() - w + 1, square.width(), w),
-                                  QRect(square.left(), square.top(), w, square.height()),
-                                  QRect(square.right() - w + 1, square.top(), w, square.height())})
-            painter.fillRect(edge, Qt::white);
-    }
+// An outline one picture pixel wide inside the square: the cell's colour shows within.
+void GridView::PaintOver(QPainter& painter, const QRegion& region) {
+    if (!cursorShown_) return;
+    const QRect square = ZoomedSquare(cursor_);
+    const int w = Zoom();
+    painter.setClipRegion(region);
+    for (const QRect& edge : {QRect(square.left(), square.top(), square.width(), w),
+                              QRect(square.left(), square.bottom() - w + 1, square.width(), w),
+                              QRect(square.left(), square.top(), w, square.height()),
+                              QRect(square.right() - w + 1, square.top(), w, square.height())})
+        painter.fillRect(edge, Qt::white);
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
@@ -124,7 +107,7 @@ void GridView::mousePressEvent(QMouseEvent* event) {
         update(ZoomedSquare(cursor_));
     }
     // The keyboard goes on from the pressed cell.
-    if (const auto cell = InteriorCellAt(at.x(), at.y(), zoom_)) cursor_ = *cell;
+    if (const auto cell = InteriorCellAt(at.x(), at.y(), Zoom())) cursor_ = *cell;
     if (OnMouseDown) OnMouseDown(event->button(), at.x(), at.y());
 }
 

@@ -1,27 +1,20 @@
 #pragma once
 
-#include <QImage>
-#include <QWidget>
 #include <functional>
 
 #include "editor/window/GridGeometry.h"
+#include "widgets/ImageView.h"
 
 // Shows the maze picture at a whole-number zoom, repaints itself from it, reports mouse
 // presses, and moves a cell cursor with the keyboard. The cursor is drawn over the picture,
 // never into it, and only after a key has moved it; a mouse press hides it again.
-class GridView : public QWidget {
+class GridView : public ImageView {
     Q_OBJECT
   public:
     explicit GridView(QWidget* parent = nullptr);
     ~GridView() override;
 
-    // The picture at its own size, in picture pixels.
-    QImage& Picture() { return picture_; }
     void SetPictureSize(const QSize& size);
-    // Shows the picture's `area` (in picture pixels) anew.
-    void UpdatePictureArea(const QRect& area);
-
-    int Zoom() const { return zoom_; }
     // Clamped to 1..4; the widget takes the zoomed picture's size.
     void SetZoom(int zoom);
 
@@ -40,7 +33,7 @@ class GridView : public QWidget {
     QString CursorDescription() const;
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
+    void PaintOver(QPainter& painter, const QRegion& region) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -49,8 +42,6 @@ class GridView : public QWidget {
     QRect ZoomedSquare(GridCell cell) const;
     void MoveCursor(GridCell to);
 
-    QImage picture_;
-    int zoom_ = MinGridZoom;
     GridCell cursor_{FirstInteriorColumn, FirstInteriorRow};
     bool cursorShown_ = false;
 };

@@ -1,28 +1,22 @@
 #include "game/window/CanvasWidget.h"
 
-#include <QPaintEvent>
-#include <QPainter>
 #include <QResizeEvent>
 
 #include "game/picture/GameColours.h"
 #include "game/picture/Raster.h"
 
-CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+CanvasWidget::CanvasWidget(QWidget* parent) : ImageView(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void CanvasWidget::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    for (const QRect& area : event->region())
-        painter.drawImage(area, picture_, area);
-}
-
+// The picture grows with the client area, new room blue; it never shrinks, so a covered or
+// shrunk window comes back as it was.
 void CanvasWidget::resizeEvent(QResizeEvent* event) {
-    const QSize size = event->size().expandedTo(picture_.size());
-    if (size == picture_.size()) return;
+    QImage& picture = Picture();
+    const QSize size = event->size().expandedTo(picture.size());
+    if (size == picture.size()) return;
     QImage grown(size, QImage::Format_RGB32);
     grown.fill(WindowBlue);
-    if (!picture_.isNull()) DrawOpaque(grown, picture_, 0, 0);
-    picture_ = std::move(grown);
+    if (!picture.isNull()) DrawOpaque(grown, picture, 0, 0);
+    picture = std::move(grown);
 }

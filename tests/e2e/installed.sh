@@ -24,11 +24,21 @@ for file in usr/games/mazegame usr/games/mazeedit usr/share/mazegame/maps/map02.
     usr/share/icons/hicolor/32x32/apps/mazegame.png usr/share/icons/hicolor/16x16/apps/mazeedit.png; do
     [ -f "$root/$file" ] || fail "not installed: $file"
 done
-for file in usr/games/mazegame-thumbnailer usr/share/thumbnailers/mazegame.thumbnailer \
+for name in apps/mazegame apps/mazeedit mimetypes/application-x-mazegame-map; do
+    for size in 16 22 24 32 48 64 128 256; do
+        icon="$root/usr/share/icons/hicolor/${size}x$size/$name.png"
+        [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x$size" ] ||
+            fail "no $size-pixel icon $name"
+    done
+    xmllint --noout "$root/usr/share/icons/hicolor/scalable/$name.svg" || fail "$name.svg is not valid"
+done
+for file in usr/libexec/mazegame/mazegame-thumbnailer usr/share/thumbnailers/mazegame.thumbnailer \
     usr/share/mime/packages/mazegame-map.xml; do
     [ -f "$root/$file" ] || fail "not installed: $file"
 done
-"$root/usr/games/mazegame-thumbnailer" 128 "$root/usr/share/mazegame/maps/map02.wad" \
+grep -qx 'Exec=/usr/libexec/mazegame/mazegame-thumbnailer %s %i %o' \
+    "$root/usr/share/thumbnailers/mazegame.thumbnailer" || fail "the .thumbnailer names no thumbnailer"
+"$root/usr/libexec/mazegame/mazegame-thumbnailer" 128 "$root/usr/share/mazegame/maps/map02.wad" \
     "$work/thumbnail.png" || fail "the installed thumbnailer failed"
 for map in "$source_tree"/maps/*.wad; do
     [ -f "$root/usr/share/mazegame/maps/${map##*/}" ] || fail "map not installed: ${map##*/}"
