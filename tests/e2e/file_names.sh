@@ -10,6 +10,16 @@ file="$work/maps/$name"
 write_map "$file" 0 '#######' '#.....#' '#.###.#' '#.###.#' '#.###.#' '#.....#' '#######'
 cell() { echo $(($1 * 8 + 12)) $(($2 * 8 + 12)); }
 byte() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
+# save_over WHO: Ctrl+S, Return on the name the Save dialog offers, Yes to replacing it.
+save_over() {
+    xdotool key ctrl+s
+    box=$(wait_for_window '名前を付けて保存') || fail "no Save dialog in the $1 editor"
+    xdotool windowfocus --sync "$box"
+    keys Return
+    sleep 0.3
+    keys alt+y  # Qt's dialog asks before replacing an existing file: Yes
+    sleep 0.5
+}
 
 start_program "$game" "$work/maps" '\[1\] -> \[16\]' "$file"
 kill "$program_pid"
@@ -37,32 +47,19 @@ start_program "$editor" "$work/maps" 'Maze File' "$plain"
 first=$window first_pid=$program_pid first_x=$window_x first_y=$window_y
 start_program "$editor" "$work/maps" 'Maze File' "$plain"
 click $(cell 3 1)
-xdotool key ctrl+s
-box=$(wait_for_window '名前を付けて保存') || fail "no Save dialog in the second editor"
-xdotool windowfocus --sync "$box"
-keys Return
-sleep 0.3
-keys alt+y  # Qt's dialog asks before replacing an existing file: Yes
-sleep 0.5
+save_over second
 [ "$(byte "$plain" $((3 * 21 + 1)))" = 0 ] || fail "the second editor's save did not land"
 kill "$program_pid"
 window=$first program_pid=$first_pid window_x=$first_x window_y=$first_y
 xdotool windowfocus --sync "$window"
-# Told once that the file changed while its work is unsaved? Not yet: it has none. The offer
-# to reload comes; No keeps the first editor's maze.
+# With no unsaved work, the first editor offers to read the file again; No keeps its maze.
 box=$(wait_for_window 'zer  idiva  zorivez') || fail "no offer to reload the changed file"
 xdotool windowfocus --sync "$box"
 keys Tab Return  # No
 sleep 0.3
 xdotool windowfocus --sync "$window"
 click $(cell 2 2)
-xdotool key ctrl+s
-box=$(wait_for_window '名前を付けて保存') || fail "no Save dialog in the first editor"
-xdotool windowfocus --sync "$box"
-keys Return
-sleep 0.3
-keys alt+y  # Qt's dialog asks before replacing an existing file: Yes
-sleep 0.5
+save_over first
 box=$(wait_for_window 'zer  idiva  zorivez') || fail "the first editor replaced the other's save unasked"
 xdotool windowfocus --sync "$box"
 keys Return  # No, the default

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -37,6 +38,26 @@ std::vector<std::string> Entries(const std::string& folder) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The system's calls, but no new file may be made: a save must write the file in place.
+const FileCalls& NoNewFileCalls() {
+    static const FileCalls calls = [] {
+        FileCalls made = SystemFileCalls();
+        made.Open = [](const char* path, int flags, mode_t mode) {
+            if ((flags & O_TMPFILE) == O_TMPFILE) {
+                errno = EACCES;
+                return -1;
+            }
+            return SystemFileCalls().Open(path, flags, mode);
+        };
+        made.MakeTemporary = [](char*) {
+            errno = EACCES;
+            return -1;
+        };
+        return made;
+    }();
+    return calls;
 }
 
 // Runs `save` in a child process as user `uid` with group `gid` and the supplementary groups
@@ -199,19 +220,8 @@ TEST(SaveInPlace, AllBytesGoDownInOneWrite) {
     WriteAllBytes(file, std::vector<std::uint8_t>(700, 9));  // longer than a map
     static std::vector<std::size_t> writes;
     writes.clear();
-    FileCalls calls = SystemFileCalls();
     // No new file may be made beside it; every write takes 300 bytes at most.
-    calls.Open = [](const char* path, int flags, mode_t mode) {
-        if ((flags & O_TMPFILE) == O_TMPFILE) {
-            errno = EACCES;
-            return -1;
-        }
-        return SystemFileCalls().Open(path, flags, mode);
-    };
-    calls.MakeTemporary = [](char*) {
-        errno = EACCES;
-        return -1;
-    };
+    FileCalls calls = NoNewFileCalls();
     calls.WriteAt = [](int fd, const void* buffer, size_t count, off_t offset) -> ssize_t {
         writes.push_back(count);
         return ::pwrite(fd, buffer, std::min<size_t>(count, 300), offset);
@@ -313,21 +323,7 @@ TEST(SaveUnderKills, NeverTornNothingLeftForGood) {
         for (int kill = 0; kill < 1000; ++kill) {
             const pid_t child = ::fork();
             if (child == 0) {
-                FileCalls calls = SystemFileCalls();
-                if (inPlace) {
-                    calls.Open = [](const char* path, int flags, mode_t mode) {
-                        if ((flags & O_TMPFILE) == O_TMPFILE) {
-                            errno = EACCES;
-                            return -1;
-                        }
-                        return SystemFileCalls().Open(path, flags, mode);
-                    };
-                    calls.MakeTemporary = [](char*) {
-                        errno = EACCES;
-                        return -1;
-                    };
-                }
-                ScopedFileCalls scoped(calls);
+                ScopedFileCalls scoped(inPlace ? NoNewFileCalls() : SystemFileCalls());
                 for (int i = 0;; ++i)
                     WriteMapFile(file, i % 2 ? Filled(6) : Filled(0), i % 2 ? 1 : 2);
             }
@@ -340,6 +336,8 @@ TEST(SaveUnderKills, NeverTornNothingLeftForGood) {
         EXPECT_EQ(torn, 0) << (inPlace ? "in place" : "through a temporary file");
     }
     // Whatever a kill left is a temporary of this target; once a minute old, a save removes it.
+    std::printf("left behind by 2000 kills: %zu temporary files\n",
+                Entries(folder.Path()).size() - 1);
     for (const std::string& name : Entries(folder.Path())) {
         if (name == "map.wad") continue;
         EXPECT_EQ(name.rfind(".map.wad.", 0), 0u) << name;
