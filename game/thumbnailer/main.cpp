@@ -1,4 +1,4 @@
-// The desktop's thumbnailer for maze maps (freedesktop thumbnail specification):
+// The desktop's thumbnailer for maze maps, run by file managers for a picture of each map:
 //   mazegame-thumbnailer SIZE MAP OUTPUT.png
 // writes the maze seen from above. A file that is not a readable 613-byte map gets no
 // thumbnail: nothing is written and the exit status is 1; bad arguments give 2.
