@@ -24,13 +24,18 @@ void MazeDocument::Tell(const DocumentChange& change) const {
     if (listener_ && (change.cellsChanged > 0 || change.countChanged)) listener_(change);
 }
 
-void MazeDocument::Change(const MazeGrid& maze, int count) {
+EditStep MazeDocument::StepTo(const MazeGrid& maze, int count) const {
     EditStep step;
     step.countBefore = static_cast<std::int8_t>(count_);
     step.countAfter = static_cast<std::int8_t>(count);
     for (int i = 0; i < GridBytes; ++i)
         if (maze_.bytes[i] != maze.bytes[i])
             step.cells.push_back({static_cast<std::uint16_t>(i), maze_.bytes[i], maze.bytes[i]});
+    return step;
+}
+
+void MazeDocument::Change(const MazeGrid& maze, int count) {
+    EditStep step = StepTo(maze, count);
     if (step.ChangesNothing()) return;
     Apply(step, true);
     history_.Push(std::move(step));
@@ -82,17 +87,8 @@ void MazeDocument::Restore(const RecoveryCopy& copy) {
 }
 
 void MazeDocument::Reset(const MazeGrid& maze, int count) {
-    DocumentChange change;
-    for (int i = 0; i < GridBytes; ++i)
-        if (maze_.bytes[i] != maze.bytes[i]) {
-            ++change.cellsChanged;
-            change.cell = CellOf(i);
-        }
-    change.countChanged = ClampCount(count) != count_;
-    maze_ = maze;
-    count_ = ClampCount(count);
+    Apply(StepTo(maze, ClampCount(count)), true);
     history_.Clear();
-    Tell(change);
 }
 
 void MazeDocument::Undo() {
@@ -125,10 +121,15 @@ void MazeDocument::Save(const std::string& path) {
     history_.MarkClean();
 }
 
+std::optional<MapFileState> MazeDocument::ChangedStateOnDisk() const {
+    if (fileName_.empty() || !onDisk_) return std::nullopt;
+    auto now = ReadMapFileState(fileName_);
+    if (now && *now == *onDisk_) return std::nullopt;
+    return now;
+}
+
 bool MazeDocument::FileChangedOnDisk() const {
-    if (fileName_.empty() || !onDisk_) return false;
-    const auto now = ReadMapFileState(fileName_);
-    return now && *now != *onDisk_;
+    return ChangedStateOnDisk().has_value();
 }
 
 bool MazeDocument::SaveWouldReplaceAnotherSave(const std::string& path) const {

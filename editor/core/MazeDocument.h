@@ -75,6 +75,8 @@ class MazeDocument {
     bool SaveWouldReplaceAnotherSave(const std::string& path) const;
     // True when the document's file is no longer what this document last loaded or saved.
     bool FileChangedOnDisk() const;
+    // The file as it is now, when that is no longer what this document last loaded or saved.
+    std::optional<MapFileState> ChangedStateOnDisk() const;
 
     // Nothing when the maze can be saved without asking.
     std::optional<SaveWarning> WarningBeforeSaving() const;
@@ -92,6 +94,8 @@ class MazeDocument {
     void Restore(const RecoveryCopy& copy);
 
   private:
+    // What changes from the document as it is to `maze` and `count`.
+    EditStep StepTo(const MazeGrid& maze, int count) const;
     // Makes the change to `maze` and `count` one step.
     void Change(const MazeGrid& maze, int count);
     void Apply(const EditStep& step, bool forward);
