@@ -283,6 +283,8 @@ bool EditorWindow::SaveMaze() {
     return true;
 }
 
+// A maze the game would refuse, or one that no game can finish, is saved only when the user
+// says so. Returns whether to go on.
 bool EditorWindow::WarnBeforeSaving() {
     const auto warning = document_.WarningBeforeSaving();
     return !warning || AskAboutWarning(*warning, tr("このまま保存しますか？"));
@@ -308,10 +310,21 @@ bool EditorWindow::ReadFile(const std::string& path, const QString& shown, bool 
         dialogs_->Error(EditorTitle(), MapFileErrorMessage(MapFileAction::Read, shown, error));
         return false;
     }
+    ShowReadWork();
+    return true;
+}
+
+// Work read from a file or a recovery copy: its number as it is, the whole picture, its file
+// watched.
+void EditorWindow::ShowReadWork() {
     ShowCountQuietly(document_.EnemyCount());
     RequestRedraw();
     WatchFile();
-    return true;
+}
+
+void EditorWindow::RememberFileName(const std::string& path) {
+    lastFileName_ = ShownFileName(path);
+    lastFilePath_ = path;
 }
 
 void EditorWindow::LoadMaze() {
@@ -331,10 +344,9 @@ void EditorWindow::OpenAtStart(const std::string& given) {
     // Absolute, as the dialogs give names: the Save dialog then offers this very file.
     std::error_code ignored;
     const std::string path = std::filesystem::absolute(given, ignored).string();
-    const QString shown = ShownFileName(path);
-    if (!ReadFile(path, shown, true)) return;
-    lastFileName_ = openDialogFileName_ = shown;
-    lastFilePath_ = path;
+    if (!ReadFile(path, ShownFileName(path), true)) return;
+    RememberFileName(path);
+    openDialogFileName_ = lastFileName_;
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

@@ -97,6 +97,9 @@ class EditorWindow : public QWidget {
     void PlaceControls();
     void UpdateHistoryActions();
     bool ReadFile(const std::string& path, const QString& shown, bool asStart);
+    void ShowReadWork();
+    // The name the Save dialog offers next, and the file it stands for.
+    void RememberFileName(const std::string& path);
     bool WarnBeforeSaving();
     // The question before writing a maze that cannot be played or finished.
     bool AskAboutWarning(const SaveWarning& warning, const QString& question);
@@ -120,6 +123,6 @@ class EditorWindow : public QWidget {
     bool countFromBox_ = false;  // the box itself reports this count: its text stays
     QString lastFilter_;
     QString lastFileName_;
-    std::string lastFilePath_;  // lastFileName_ as the file system spells it
+    std::string lastFilePath_;    // lastFileName_ as the file system spells it
     QString openDialogFileName_;  // what the user last confirmed in the Open dialog
 };

@@ -58,13 +58,8 @@ void EditorWindow::OfferRecovery() {
         // Return keeps the work: losing it takes a deliberate No.
         if (dialogs_->AskYesNo(EditorTitle(), question, ModalDialogs::DefaultAnswer::Yes)) {
             document_.Restore(left.copy);
-            WatchFile();
-            ShowCountQuietly(document_.EnemyCount());
-            RequestRedraw();
-            if (!left.copy.fileName.empty()) {
-                lastFileName_ = ShownFileName(left.copy.fileName);
-                lastFilePath_ = left.copy.fileName;
-            }
+            ShowReadWork();
+            if (!left.copy.fileName.empty()) RememberFileName(left.copy.fileName);
             restored = true;
         }
         session_->Forget(left.id);
@@ -123,9 +118,9 @@ void EditorWindow::FileChangedElsewhere() {
     // A save that renames a new file into place ends the watch of the old one.
     if (!file.isEmpty() && !watcher_.files().contains(file) && QFileInfo::exists(file))
         watcher_.addPath(file);
-    if (telling_ || !document_.FileChangedOnDisk()) return;
-    const auto now = ReadMapFileState(document_.FileName());
-    if (now == toldAbout_) return;
+    if (telling_) return;
+    const auto now = document_.ChangedStateOnDisk();
+    if (!now || now == toldAbout_) return;
     toldAbout_ = now;
     const QString name = QDir::toNativeSeparators(file);
     telling_ = true;
@@ -142,6 +137,3 @@ void EditorWindow::FileChangedElsewhere() {
     }
     telling_ = false;
 }
-
-// A maze the game would refuse, or one that no game can finish, is saved only when the user
-// says so. Returns whether to go on.
