@@ -18,26 +18,17 @@ namespace {
     QT_TRANSLATE_NOOP("MapFileFilters", "All(*.*)"),
 };
 
-void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
-    QMessageBox box(icon, title, BoxText(text), QMessageBox::Ok, parent);
-    // A line cut short in the box is whole in the details.
+// A line cut short in the box is whole in the details.
+void SetBoxText(QMessageBox& box, const QString& text) {
+    box.setText(BoxText(text));
     if (box.text() != text) box.setDetailedText(text);
+}
+
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, QString(), QMessageBox::Ok, parent);
+    SetBoxText(box, text);
     box.exec();
 }
-
-}  // namespace
-
-QString BoxText(const QString& text) {
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines)
-        if (line.size() > MaxBoxLineLength) {
-            const qsizetype kept = (MaxBoxLineLength - 1) / 2;
-            line = line.left(kept) + QChar(0x2026) + line.right(kept);
-        }
-    return lines.join(u'\n');
-}
-
-namespace {
 
 std::optional<QString> RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
                                      const QString& filter, const QString& fileName) {
@@ -67,6 +58,16 @@ std::optional<QString> RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mo
 
 }  // namespace
 
+QString BoxText(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines)
+        if (line.size() > MaxBoxLineLength) {
+            const qsizetype kept = (MaxBoxLineLength - 1) / 2;
+            line = line.left(kept) + QChar(0x2026) + line.right(kept);
+        }
+    return lines.join(u'\n');
+}
+
 void QtModalDialogs::Message(const QString& title, const QString& text) {
     ShowBox(parent_, QMessageBox::NoIcon, title, text);
 }
@@ -85,9 +86,9 @@ std::optional<QString> QtModalDialogs::SaveFile(const QString& filter, const QSt
 
 bool QtModalDialogs::AskYesNo(const QString& title, const QString& text,
                               DefaultAnswer defaultAnswer) {
-    QMessageBox box(QMessageBox::Warning, title, BoxText(text), QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Warning, title, QString(), QMessageBox::Yes | QMessageBox::No,
                     parent_);
-    if (box.text() != text) box.setDetailedText(text);
+    SetBoxText(box, text);
     box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
