@@ -185,23 +185,26 @@ void WriteInPlace(const std::string& target, const MapFileContent& content,
     if (calls.Close(file.Release()) != 0) Fail(errno, path);
 }
 
-// The start of the names of this target's temporary files: ".name.", then six characters.
+// How the names of this target's temporary files start: ".name.", then six characters.
+std::string TemporaryStem(const std::string& target) {
+    return "." + BaseName(target).substr(0, MaxTemporaryStem) + ".";
+}
+
 std::string TemporaryPrefix(const std::string& target) {
-    return ParentFolder(target) + "/." + BaseName(target).substr(0, MaxTemporaryStem) + ".";
+    return ParentFolder(target) + "/" + TemporaryStem(target);
 }
 
 // Temporary files that a save of this target left when it was killed: plain files of this
 // user's, untouched for a minute (a save in progress elsewhere is younger).
 void RemoveStaleTemporaries(const std::string& target) {
-    const std::string prefix = TemporaryPrefix(target);
-    const std::string stem = prefix.substr(prefix.find_last_of('/') + 1);
-    DIR* folder = ::opendir(ParentFolder(target).c_str());
+    const std::string stem = TemporaryStem(target), folderPath = ParentFolder(target);
+    DIR* folder = ::opendir(folderPath.c_str());
     if (!folder) return;
     const time_t now = ::time(nullptr);
     while (const dirent* entry = ::readdir(folder)) {
         const std::string name = entry->d_name;
         if (name.size() != stem.size() + 6 || name.compare(0, stem.size(), stem) != 0) continue;
-        const std::string path = ParentFolder(target) + "/" + name;
+        const std::string path = folderPath + "/" + name;
         struct stat info {};
         if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
             info.st_uid == ::geteuid() && now - info.st_mtime > StaleTemporarySeconds)
@@ -348,9 +351,9 @@ void WriteMapFile(const std::string& path, const MazeGrid& grid, std::int32_t en
         if (!temporary.name.empty()) calls.Unlink(temporary.name.c_str());
     };
     try {
-        if (exists ? !TakeOverOwnership(file.Get(), old)
-                   : calls.ChangeMode(file.Get(), NewFileMode()) != 0) {
-            if (!exists) Fail(errno, path);
+        if (!exists) {
+            if (calls.ChangeMode(file.Get(), NewFileMode()) != 0) Fail(errno, path);
+        } else if (!TakeOverOwnership(file.Get(), old)) {
             removeTemporary();
             return WriteInPlace(target, content, path);
         }
