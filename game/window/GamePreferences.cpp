@@ -2,6 +2,10 @@
 
 #include <QSettings>
 #include <QTextStream>
+#include <iterator>
+
+#include "game/core/DisplayOptions.h"
+#include "game/core/EnemyTick.h"
 
 namespace {
 
@@ -63,8 +67,9 @@ GamePreferences GamePreferences::Read(const QSettings& settings, QTextStream& co
     ValueReader read(settings, complaints);
     preferences.arrowKeys = read.YesNo(Key::ArrowKeys).value_or(false);
     preferences.keepChoices = read.YesNo(Key::KeepChoices).value_or(false);
-    preferences.enemySpeed = read.Number(Key::EnemySpeed, 0, 5);
-    preferences.viewSize = read.Number(Key::ViewSize, 0, 6);
+    // The menus' items by their places: the speeds, then the fixed sizes and the full window.
+    preferences.enemySpeed = read.Number(Key::EnemySpeed, 0, std::size(EnemyPeriods) - 1);
+    preferences.viewSize = read.Number(Key::ViewSize, 0, std::size(FixedViewSizes));
     preferences.mapShown = read.YesNo(Key::MapShown);
     preferences.holdWhenMinimized = read.YesNo(Key::HoldWhenMinimized).value_or(false);
     preferences.holdWhenInactive = read.YesNo(Key::HoldWhenInactive).value_or(false);

@@ -110,11 +110,11 @@ void GameWindow::BuildMenus() {
             StoreChoices();
         });
     }
-    viewSizeActions[6] = viewSizeMenu->addAction(tr("フルウインドー"));
-    connect(viewSizeActions[6], &QAction::triggered, this, [this] {
+    viewSizeActions[FullWindowChoice] = viewSizeMenu->addAction(tr("フルウインドー"));
+    connect(viewSizeActions[FullWindowChoice], &QAction::triggered, this, [this] {
         const QSize client = ClientSize();
         SetFullWindowView(state_, *this, client.width(), client.height());
-        viewSizeChoice_ = 6;
+        viewSizeChoice_ = FullWindowChoice;
         StoreChoices();
     });
 
@@ -193,8 +193,8 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // Into or out of full screen, a full-window view takes the new client size, as if chosen
     // again; any other resize leaves the view as it is.
-    if (!std::exchange(fullScreenToggled_, false) || viewSizeChoice_ != 6) return;
-    QTimer::singleShot(0, this, [this] { viewSizeActions[6]->trigger(); });
+    if (!std::exchange(fullScreenToggled_, false) || viewSizeChoice_ != FullWindowChoice) return;
+    QTimer::singleShot(0, this, [this] { viewSizeActions[FullWindowChoice]->trigger(); });
 }
 
 void GameWindow::ShowCaption() {

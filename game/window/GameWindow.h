@@ -46,6 +46,7 @@ class GameWindow : public QMainWindow, private GameView {
     QAction *loadFileAction, *startAction, *exitAction, *hideMapAction, *aboutAction;
     std::array<QAction*, 6> enemySpeedActions;  // slow to fastest
     std::array<QAction*, 7> viewSizeActions;    // 100 x 100 .. 600 x 600, then the full window
+    static constexpr int FullWindowChoice = 6;  // its place in viewSizeActions
     // Beyond the original, after its items: keep the choices, and hold the game by itself.
     QAction *keepChoicesAction, *holdWhenMinimizedAction, *holdWhenInactiveAction;
 
