@@ -80,10 +80,15 @@ void MazeDocument::ReplaceMaze(const MazeGrid& maze) {
     Change(maze, count_);
 }
 
+RecoveryCopy MazeDocument::CopyForRecovery() const {
+    return {maze_, count_, fileName_, !onDiskUnknown_, onDisk_};
+}
+
 void MazeDocument::Restore(const RecoveryCopy& copy) {
     Change(copy.maze, ClampCount(copy.enemyCount));
     fileName_ = copy.fileName;
-    onDisk_.reset();  // what the file held then is not known
+    onDisk_ = copy.fileStateKnown ? copy.fileState : std::nullopt;
+    onDiskUnknown_ = !copy.fileStateKnown && !fileName_.empty();
 }
 
 void MazeDocument::Reset(const MazeGrid& maze, int count) {
@@ -106,6 +111,7 @@ void MazeDocument::Load(const std::string& path) {
     Change(maze, ClampCount(enemyNumber));
     fileName_ = path;
     onDisk_ = ReadMapFileState(path);
+    onDiskUnknown_ = false;
     history_.MarkClean();
 }
 
@@ -118,13 +124,14 @@ void MazeDocument::Save(const std::string& path) {
     WriteMapFile(path, maze_, count_);
     fileName_ = path;
     onDisk_ = ReadMapFileState(path);
+    onDiskUnknown_ = false;
     history_.MarkClean();
 }
 
 std::optional<MapFileState> MazeDocument::ChangedStateOnDisk() const {
-    if (fileName_.empty() || !onDisk_) return std::nullopt;
+    if (fileName_.empty() || onDiskUnknown_) return std::nullopt;
     auto now = ReadMapFileState(fileName_);
-    if (now && *now == *onDisk_) return std::nullopt;
+    if (!now || now == onDisk_) return std::nullopt;
     return now;
 }
 
@@ -133,7 +140,10 @@ bool MazeDocument::FileChangedOnDisk() const {
 }
 
 bool MazeDocument::SaveWouldReplaceAnotherSave(const std::string& path) const {
-    return path == fileName_ && FileChangedOnDisk();
+    if (path != fileName_) return false;
+    // Nobody knows what the file held when the work began: any file there may be another's.
+    if (onDiskUnknown_) return ReadMapFileState(path).has_value();
+    return FileChangedOnDisk();
 }
 
 std::optional<SaveWarning> MazeDocument::WarningBeforeSaving() const {
@@ -153,6 +163,6 @@ MazeGrid MazeDocument::WalledMaze() const {
     return walled;
 }
 
-void MazeDocument::WriteCopy(const std::string& path, int enemyCount) const {
-    WriteMapFile(path, WalledMaze(), ClampCount(enemyCount));
+MapFileContent MazeDocument::ContentToSave(int enemyCount) const {
+    return EncodeMapFile(WalledMaze(), ClampCount(enemyCount));
 }

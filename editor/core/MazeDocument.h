@@ -84,13 +84,13 @@ class MazeDocument {
 
     // The maze as Save would write it: with a wall border.
     MazeGrid WalledMaze() const;
-    // Writes the file Save would write with `enemyCount`, elsewhere: the document, its history
-    // and its clean state stay as they are. Throws MapFileError.
-    void WriteCopy(const std::string& path, int enemyCount) const;
+    // The bytes Save would write with `enemyCount`.
+    MapFileContent ContentToSave(int enemyCount) const;
 
-    // The work as a recovery copy keeps it.
-    RecoveryCopy CopyForRecovery() const { return {maze_, count_, fileName_}; }
-    // The copy's maze and number in one step, belonging to its file, and unsaved.
+    // The work as a recovery copy keeps it, with what its file held when last loaded or saved.
+    RecoveryCopy CopyForRecovery() const;
+    // The copy's maze and number in one step, belonging to its file, and unsaved. What the file
+    // held comes back too; where the copy does not say, the file may have changed since.
     void Restore(const RecoveryCopy& copy);
 
   private:
@@ -105,6 +105,7 @@ class MazeDocument {
     int count_ = ClearedEnemyCount;
     std::string fileName_;
     std::optional<MapFileState> onDisk_;  // the file as last loaded or saved
+    bool onDiskUnknown_ = false;          // restored from a copy that did not say
     EditHistory history_;
     std::function<void(const DocumentChange&)> listener_;
 };

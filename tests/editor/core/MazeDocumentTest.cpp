@@ -260,25 +260,44 @@ TEST(MazeDocument, WarnsAboutMazesThatCannotBePlayedOrFinished) {
     EXPECT_EQ(walled->refusal->kind, MapRefusal::Kind::NoStartCell);
 }
 
-TEST(RecoveryCopy, KeepsTheWorkAndRefusesWhatIsNoCopy) {
+TEST(RecoveryCopy, KeepsTheWorkAndWhatItsFileHeldAndRefusesWhatIsNoCopy) {
     MazeGrid maze = OpenField();
     maze.At(0, 3) = 9;  // kept as it is: no border is forced on unsaved work
-    for (const std::string& name : {std::string(), std::string("/maps/caf\xe9.wad")}) {
-        const RecoveryCopy copy{maze, 17, name};
-        const std::vector<std::uint8_t> bytes = EncodeRecoveryCopy(copy);
-        EXPECT_EQ(bytes.size(), 613 + name.size());
-        EXPECT_EQ(DecodeRecoveryCopy(bytes), copy);
-    }
+    const MapFileState state{7, 8, 613, -5, std::vector<std::uint8_t>(614, 0xab)};
+    const RecoveryCopy copies[] = {
+        {maze, 17, "", true, std::nullopt},
+        {maze, 17, "/maps/caf\xe9.wad", true, state},
+        {maze, 0, "/maps/gone.wad", true, std::nullopt},   // no file was there
+        {maze, 30, "/maps/old.wad", false, std::nullopt},  // what it held is not known
+    };
+    for (const RecoveryCopy& copy : copies)
+        EXPECT_EQ(DecodeRecoveryCopy(EncodeRecoveryCopy(copy)), copy) << copy.fileName;
+    // A copy kept before the file's state was: the map and the path alone.
+    std::vector<std::uint8_t> older = EncodeRecoveryCopy(copies[3]);
+    EXPECT_EQ(older.size(), 613u + 13);
+    const auto decoded = DecodeRecoveryCopy(older);
+    ASSERT_TRUE(decoded);
+    EXPECT_FALSE(decoded->fileStateKnown);
+    EXPECT_EQ(decoded->fileName, "/maps/old.wad");
     // A path too long to be a path is left out rather than cut short.
-    EXPECT_EQ(DecodeRecoveryCopy(EncodeRecoveryCopy({maze, 1, std::string(5000, 'a')}))->fileName,
+    EXPECT_EQ(DecodeRecoveryCopy(EncodeRecoveryCopy({maze, 1, std::string(5000, 'a'), true, {}}))
+                  ->fileName,
               "");
-    const std::vector<std::uint8_t> good = EncodeRecoveryCopy({maze, 3, "a.wad"});
+    const std::vector<std::uint8_t> good = EncodeRecoveryCopy(copies[1]);
+    EXPECT_EQ(good.size(),
+              MaxRecoveryCopyBytes() - MaxRecoveredPathBytes + copies[1].fileName.size());
     std::vector<std::uint8_t> badCount = good;
     badCount[609] = 31;
-    std::vector<std::uint8_t> withNul = good;
-    withNul.back() = 0;
-    for (const auto& bad :
-         {std::vector<std::uint8_t>(612, 6), badCount, withNul, std::vector<std::uint8_t>(9000, 6)})
+    std::vector<std::uint8_t> nulInPath = older;
+    nulInPath.back() = 0;
+    std::vector<std::uint8_t> badTag = good;
+    badTag[613 + copies[1].fileName.size() + 1] = 'X';
+    std::vector<std::uint8_t> longerThanItSays = good;
+    longerThanItSays.push_back(0);
+    std::vector<std::uint8_t> cut = good;
+    cut.pop_back();
+    for (const auto& bad : {std::vector<std::uint8_t>(612, 6), badCount, nulInPath, badTag,
+                            longerThanItSays, cut, std::vector<std::uint8_t>(9000, 6)})
         EXPECT_FALSE(DecodeRecoveryCopy(bad)) << bad.size();
 }
 
@@ -286,12 +305,55 @@ TEST(MazeDocument, RestoringACopyIsAnUnsavedStepWithItsFile) {
     MazeDocument document;
     MazeGrid maze = OpenField();
     maze.At(5, 5) = CellWall;
-    document.Restore({maze, 4, "/maps/a.wad"});
+    document.Restore({maze, 4, "/maps/a.wad", true, std::nullopt});
     EXPECT_EQ(HeldBy(document), (Held{maze, 4}));
     EXPECT_EQ(document.FileName(), "/maps/a.wad");
     EXPECT_FALSE(document.IsClean());
     document.Undo();
     EXPECT_EQ(HeldBy(document), (Held{Cleared(), 7}));
+}
+
+// After a crash and a restore, a save over the file still asks when anyone else wrote it: before
+// the restart or after the restore. A copy that does not say what the file held asks always.
+TEST(MazeDocument, ARestoredDocumentKnowsWhetherItsFileWasSavedElsewhere) {
+    TempFolder folder;
+    const std::string file = folder.File("x.wad");
+    MazeGrid other = OpenField();
+    other.At(2, 2) = CellWall;
+    enum class Elsewhere { Nothing, BeforeRestart, AfterRestore };
+    struct Case {
+        const char* name;
+        Elsewhere change;
+        bool recordKept;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"untouched", Elsewhere::Nothing, true, false},
+        {"written before the restart", Elsewhere::BeforeRestart, true, true},
+        {"written after the restore", Elsewhere::AfterRestore, true, true},
+        {"an older copy, untouched", Elsewhere::Nothing, false, true},
+    };
+    for (const Case& c : cases) {
+        WriteMapFile(file, OpenField(), 3);
+        RecoveryCopy copy;
+        {
+            MazeDocument crashed;
+            crashed.Load(file);
+            crashed.ToggleCell({4, 4});
+            copy = *DecodeRecoveryCopy(EncodeRecoveryCopy(crashed.CopyForRecovery()));
+        }
+        if (!c.recordKept) copy.fileStateKnown = false;
+        if (c.change == Elsewhere::BeforeRestart) WriteMapFile(file, other, 3);
+        MazeDocument restored;
+        restored.Restore(copy);
+        if (c.change == Elsewhere::AfterRestore) WriteMapFile(file, other, 3);
+        EXPECT_EQ(restored.SaveWouldReplaceAnotherSave(file), c.asks) << c.name;
+        EXPECT_EQ(restored.FileChangedOnDisk(), c.asks && c.recordKept) << c.name;
+        // The copy of a restored document says what the first one knew.
+        EXPECT_EQ(restored.CopyForRecovery().fileStateKnown, c.recordKept) << c.name;
+        restored.Save(file);
+        EXPECT_FALSE(restored.SaveWouldReplaceAnotherSave(file)) << c.name;
+    }
 }
 
 TEST(MazeDocument, KnowsWhenItsFileWasSavedElsewhere) {
