@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>EditorSession</name>
+    <message>
+        <source>%1 はフォルダーではありません。</source>
+        <translation>%1 is not a folder.</translation>
+    </message>
+    <message>
+        <source>%1 を開けません: %2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 は、ほかのユーザーのフォルダーです。</source>
+        <translation>%1 belongs to another user.</translation>
+    </message>
+    <message>
+        <source>%1 は、ほかのユーザーも書き込めるフォルダーです。</source>
+        <translation>%1 can be written by other users.</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません: %2</source>
+        <translation>Cannot write in %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>EditorWindow</name>
     <message>
         <source>迷路クリア</source>
@@ -83,32 +106,8 @@
         <translation>Make a random maze (Ctrl+G)</translation>
     </message>
     <message>
-        <source>保存されていない作業の控えを %1 に書けません。このままでは、異常終了したときに作業が失われます。</source>
-        <translation>Cannot keep a copy of the unsaved work in %1. If the editor ends unexpectedly, the work will be lost.</translation>
-    </message>
-    <message>
-        <source>保存されずに終わった迷路があります (%1、%2)。復元しますか？
-「いいえ」を選ぶと、その迷路は捨てられます。</source>
-        <translation>Some maze work was left unsaved (%1, %2). Restore it?
-“No” throws that maze away.</translation>
-    </message>
-    <message>
-        <source>名前なし</source>
-        <translation>untitled</translation>
-    </message>
-    <message>
         <source>このまま遊びますか？</source>
         <translation>Play it anyway?</translation>
-    </message>
-    <message>
-        <source>ゲーム mazegame が見つかりません。探した場所:
-%1</source>
-        <translation>The game mazegame was not found. Looked in:
-%1</translation>
-    </message>
-    <message>
-        <source>ゲーム %1 を起動できません。</source>
-        <translation>Cannot start the game %1.</translation>
     </message>
     <message>
         <source>いまの迷路のシード: %1</source>
@@ -124,6 +123,9 @@
         <translation>%1
 has been changed elsewhere since this maze was loaded or saved. Replace it?</translation>
     </message>
+</context>
+<context>
+    <name>FileChangeWatch</name>
     <message>
         <source>%1
 が、ほかで変更されました。読み込み直しますか？</source>
@@ -429,6 +431,36 @@ cannot be played: %2</translation>
             <numerusform>The file is %n byte long; a map file has 613</numerusform>
             <numerusform>The file is %n bytes long; a map file has 613</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PlayStarter</name>
+    <message>
+        <source>ゲーム mazegame が見つかりません。探した場所:
+%1</source>
+        <translation>The game mazegame was not found. Looked in:
+%1</translation>
+    </message>
+    <message>
+        <source>ゲーム %1 を起動できません。</source>
+        <translation>Cannot start the game %1.</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryKeeper</name>
+    <message>
+        <source>保存されていない作業の控えを %1 に書けません。このままでは、異常終了したときに作業が失われます。</source>
+        <translation>Cannot keep a copy of the unsaved work in %1. If the editor ends unexpectedly, the work will be lost.</translation>
+    </message>
+    <message>
+        <source>保存されずに終わった迷路があります (%1、%2)。復元しますか？
+「いいえ」を選ぶと、その迷路は捨てられます。</source>
+        <translation>Some maze work was left unsaved (%1, %2). Restore it?
+“No” throws that maze away.</translation>
+    </message>
+    <message>
+        <source>名前なし</source>
+        <translation>untitled</translation>
     </message>
 </context>
 <context>

@@ -21,19 +21,25 @@
 #include "dialogs/MapFileMessages.h"
 #include "editor/window/EditorSession.h"
 #include "editor/window/EnemyCountBox.h"
+#include "editor/window/FileChangeWatch.h"
 #include "editor/window/GameLauncher.h"
 #include "editor/window/GridPicture.h"
 #include "editor/window/GridView.h"
+#include "editor/window/PlayStarter.h"
+#include "editor/window/RecoveryKeeper.h"
 #include "mapfile/MapFileError.h"
+#include "mapfile/RandomMaze.h"
 
 namespace {
 
 // Room for the picture and every control, with a margin like the picture's own frame.
 constexpr int ClientWidth = 344;
-constexpr int ClientHeight = 216;  // the original's 192, and the play and random buttons
+constexpr int ClientHeight = 216;  // 192 for the first controls, and the play and random buttons
 constexpr int ControlsLeft = 264;
 constexpr int RepaintPeriod = 20;
-constexpr int RecoveryPeriod = 1000;
+// The share of the doors a random maze opens beyond its perfect maze: enough loops to dodge an
+// enemy in most corridors, few enough that the maze still reads as one.
+constexpr int RandomLoopPercent = 15;
 const QString ZoomKey = QStringLiteral("view/zoom");
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption) {
@@ -75,7 +81,9 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
       randomButton(MakeButton(this, tr("ランダム"))),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtModalDialogs>(this)),
       session_(std::make_unique<EditorSession>()),
-      launcher_(MakeProcessGameLauncher()) {
+      recovery_(std::make_unique<RecoveryKeeper>(document_, *dialogs_, *session_)),
+      fileWatch_(std::make_unique<FileChangeWatch>(document_, *dialogs_)),
+      play_(std::make_unique<PlayStarter>(*dialogs_, *session_)) {
     setWindowTitle(tr("Maze File"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/editor16.png")));
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -110,9 +118,12 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     randomButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     playButton->setToolTip(tr("この迷路をゲームで遊びます (F5)"));
     randomButton->setToolTip(tr("ランダムな迷路を作ります (Ctrl+G)"));
-    recoveryTimer.setInterval(RecoveryPeriod);
-    recoveryTimer.setSingleShot(true);
-    connect(&recoveryTimer, &QTimer::timeout, this, &EditorWindow::KeepRecoveryCopy);
+    connect(recovery_.get(), &RecoveryKeeper::Restored, this, [this] {
+        ShowReadWork();
+        if (!document_.FileName().empty()) RememberFileName(document_.FileName());
+    });
+    connect(fileWatch_.get(), &FileChangeWatch::ReloadWanted, this,
+            [this] { ReadFile(document_.FileName(), ShownFileName(document_.FileName()), false); });
     gridView->OnMouseDown = [this](Qt::MouseButton, int x, int y) { ToggleCellAt(x, y); };
     gridView->OnToggleKey = [this](GridCell cell) {
         document_.ToggleCell(cell);
@@ -157,7 +168,6 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
         move(screen->availableGeometry().center() - rect().center());
 
     lastFilter_ = QString::fromUtf8(EditorMapFilter);
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &EditorWindow::FileChangedElsewhere);
     // The document starts cleared; the picture shows it at the first tick.
     document_.SetListener([this](const DocumentChange& change) { Show(change); });
     ShowCountQuietly(document_.EnemyCount());
@@ -166,6 +176,10 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
 
 EditorWindow::~EditorWindow() {
     document_.SetListener(nullptr);
+}
+
+const QTimer& EditorWindow::RecoveryTimer() const {
+    return recovery_->Timer();
 }
 
 void EditorWindow::PlaceControls() {
@@ -205,7 +219,7 @@ void EditorWindow::Show(const DocumentChange& change) {
         RequestRedraw();
     // A count being typed stays as it is unless this step changes the count.
     if (change.countChanged && !countFromBox_) ShowCountQuietly(document_.EnemyCount());
-    if (!recoveryTimer.isActive()) recoveryTimer.start();
+    recovery_->WorkChanged();
 }
 
 void EditorWindow::ShowCountQuietly(int count) {
@@ -278,8 +292,8 @@ bool EditorWindow::SaveMaze() {
         dialogs_->Error(EditorTitle(), MapFileErrorMessage(MapFileAction::Save, *fileName, error));
         return false;
     }
-    ForgetRecoveryCopy();
-    WatchFile();
+    recovery_->Forget();
+    fileWatch_->Rewatch();
     return true;
 }
 
@@ -319,7 +333,7 @@ bool EditorWindow::ReadFile(const std::string& path, const QString& shown, bool 
 void EditorWindow::ShowReadWork() {
     ShowCountQuietly(document_.EnemyCount());
     RequestRedraw();
-    WatchFile();
+    fileWatch_->Rewatch();
 }
 
 void EditorWindow::RememberFileName(const std::string& path) {
@@ -366,7 +380,7 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
     }
     if (!closes) return event->ignore();
     // Saved or given up: nothing is left to recover.
-    ForgetRecoveryCopy();
+    recovery_->Forget();
     event->accept();
 }
 
@@ -377,4 +391,32 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void EditorWindow::KeepRecoveryCopy() {
+    recovery_->KeepNow();
+}
+
+void EditorWindow::OfferRecovery() {
+    recovery_->Offer();
+}
+
+void EditorWindow::SetGameLauncher(std::unique_ptr<GameLauncher> launcher) {
+    play_->SetLauncher(std::move(launcher));
+}
+
+void EditorWindow::PlayMaze() {
+    const int enemyNumber = enemyCountBox->TypedCount();
+    if (const auto warning = MazeDocument::WarningFor(document_.WalledMaze(), enemyNumber))
+        if (!AskAboutWarning(*warning, tr("このまま遊びますか？"))) return;
+    play_->Play(document_.ContentToSave(enemyNumber));
+}
+
+void EditorWindow::MakeRandomMaze(std::uint64_t seed) {
+    lastSeed_ = seed;
+    document_.ReplaceMaze(
+        RandomMaze(seed, {MaxMazeRoomColumns, MaxMazeRoomRows, RandomLoopPercent}));
+    RequestRedraw();
+    randomButton->setToolTip(tr("ランダムな迷路を作ります (Ctrl+G)") + u'\n' +
+                             tr("いまの迷路のシード: %1").arg(seed));
 }

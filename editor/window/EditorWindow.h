@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAction>
-#include <QFileSystemWatcher>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -10,8 +9,11 @@
 #include "editor/core/MazeDocument.h"
 
 class EditorSession;
+class FileChangeWatch;
 class GameLauncher;
 class GridView;
+class PlayStarter;
+class RecoveryKeeper;
 class QLabel;
 class QPushButton;
 class EnemyCountBox;
@@ -46,13 +48,11 @@ class EditorWindow : public QWidget {
     QPushButton* loadButton;
     QLabel* enemyCountLabel;
     EnemyCountBox* enemyCountBox;
-    // Beyond the original's controls, below them.
+    // Below the first controls.
     QPushButton* playButton;
     QPushButton* randomButton;
     // Redraws the whole picture when a change asked for it; runs only while one waits.
     QTimer repaintTimer;
-    // Writes the recovery copy a second after a change; runs only while a copy is due.
-    QTimer recoveryTimer;
     QAction* undoAction;
     QAction* redoAction;
     QAction* zoomInAction;
@@ -83,6 +83,8 @@ class EditorWindow : public QWidget {
     void KeepRecoveryCopy();
 
     EditorSession& Session() { return *session_; }
+    // Writes the recovery copy a second after a change; runs only while a copy is due.
+    const QTimer& RecoveryTimer() const;
     void SetGameLauncher(std::unique_ptr<GameLauncher> launcher);
 
   protected:
@@ -103,21 +105,14 @@ class EditorWindow : public QWidget {
     bool WarnBeforeSaving();
     // The question before writing a maze that cannot be played or finished.
     bool AskAboutWarning(const SaveWarning& warning, const QString& question);
-    void ForgetRecoveryCopy();
-    // Watches the document's file for saves made elsewhere.
-    void WatchFile();
-    void FileChangedElsewhere();
     QString DescribeCell(GridCell cell) const;
 
     MazeDocument document_;
     std::unique_ptr<ModalDialogs> dialogs_;
     std::unique_ptr<EditorSession> session_;
-    std::unique_ptr<GameLauncher> launcher_;
-    bool recoveryWarned_ = false;  // a folder that cannot be written is told once
-    QFileSystemWatcher watcher_;
-    std::optional<MapFileState> toldAbout_;  // the file as it was when last told of a change
-    bool telling_ = false;
-    bool unsavedWorkTold_ = false;  // once until the next load or save
+    std::unique_ptr<RecoveryKeeper> recovery_;
+    std::unique_ptr<FileChangeWatch> fileWatch_;
+    std::unique_ptr<PlayStarter> play_;
     std::uint64_t lastSeed_ = 0;
     bool redrawPending_ = false;
     bool countFromBox_ = false;  // the box itself reports this count: its text stays

@@ -1,0 +1,78 @@
+#include "editor/window/RecoveryKeeper.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QLocale>
+
+#include "dialogs/FileNames.h"
+#include "dialogs/ModalDialogs.h"
+#include "editor/core/MazeDocument.h"
+#include "editor/window/EditorSession.h"
+#include "editor/window/EditorWindow.h"
+
+namespace {
+
+constexpr int RecoveryPeriod = 1000;
+
+}  // namespace
+
+RecoveryKeeper::RecoveryKeeper(MazeDocument& document, ModalDialogs& dialogs,
+                               EditorSession& session, QObject* parent)
+    : QObject(parent), document_(document), dialogs_(dialogs), session_(session) {
+    timer_.setInterval(RecoveryPeriod);
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::KeepNow);
+}
+
+RecoveryKeeper::~RecoveryKeeper() = default;
+
+void RecoveryKeeper::WorkChanged() {
+    if (!timer_.isActive()) timer_.start();
+}
+
+void RecoveryKeeper::KeepNow() {
+    timer_.stop();
+    if (document_.IsClean()) return session_.RemoveRecoveryCopy();
+    if (session_.WriteRecoveryCopy(document_.CopyForRecovery()) || warned_) return;
+    warned_ = true;
+    QString text = tr("保存されていない作業の控えを %1 に書けません。このままでは、異常終了した"
+                      "ときに作業が失われます。")
+                       .arg(QDir::toNativeSeparators(ShownFileName(session_.Folder())));
+    if (!session_.Refusal().isEmpty()) text += u'\n' + session_.Refusal();
+    dialogs_.Error(EditorTitle(), text);
+}
+
+void RecoveryKeeper::Forget() {
+    timer_.stop();
+    session_.RemoveRecoveryCopy();
+}
+
+void RecoveryKeeper::Offer() {
+    bool restored = false;
+    for (const EditorSession::LeftBehind& left : session_.TakeOverLeftBehind()) {
+        if (restored) {
+            session_.LetGo(left.id);  // offered again at the next start
+            continue;
+        }
+        const QString fileName = ShownFileName(left.copy.fileName);
+        const QString question =
+            tr("保存されずに終わった迷路があります (%1、%2)。復元しますか？\n"
+               "「いいえ」を選ぶと、その迷路は捨てられます。")
+                .arg(fileName.isEmpty() ? tr("名前なし") : QDir::toNativeSeparators(fileName),
+                     QLocale().toString(QDateTime::fromMSecsSinceEpoch(left.writtenAt),
+                                        QLocale::ShortFormat));
+        // Return keeps the work: losing it takes a deliberate No.
+        if (!dialogs_.AskYesNo(EditorTitle(), question, ModalDialogs::DefaultAnswer::Yes)) {
+            session_.Forget(left.id);
+            continue;
+        }
+        document_.Restore(left.copy);
+        restored = true;
+        emit Restored();
+        // The old copy goes only once this editor's own holds the work: a crash in between
+        // leaves one of them.
+        if (document_.IsClean() || session_.WriteRecoveryCopy(document_.CopyForRecovery()))
+            session_.Forget(left.id);
+    }
+}

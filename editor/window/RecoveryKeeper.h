@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+class EditorSession;
+class MazeDocument;
+class ModalDialogs;
+
+// Keeps a copy of the unsaved work in the state folder, a second after each change, and offers
+// the work of editors that ended without saving it.
+class RecoveryKeeper : public QObject {
+    Q_OBJECT
+  public:
+    RecoveryKeeper(MazeDocument& document, ModalDialogs& dialogs, EditorSession& session,
+                   QObject* parent = nullptr);
+    ~RecoveryKeeper() override;
+
+    // Runs only while a copy is due.
+    const QTimer& Timer() const { return timer_; }
+
+    // The work changed: a copy is due within a second.
+    void WorkChanged();
+    // Writes or removes the copy, as the work stands.
+    void KeepNow();
+    // The work was saved or given up: nothing is left to recover.
+    void Forget();
+    // Offers the work of editors that ended without saving it, newest first; at most one is
+    // restored, and the copy of the restored work is written before the one it came from goes.
+    void Offer();
+
+  signals:
+    // The document holds work restored from a copy.
+    void Restored();
+
+  private:
+    MazeDocument& document_;
+    ModalDialogs& dialogs_;
+    EditorSession& session_;
+    QTimer timer_;
+    bool warned_ = false;  // a folder that cannot keep copies is told once
+};
