@@ -40,9 +40,10 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 build_and_test asan
 fuzz_dir="$root/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DMAZE_FUZZ=ON -DBUILD_TESTING=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null
-cmake --build "$fuzz_dir" -j "$jobs" --target fuzz_mapread fuzz_play fuzz_editor fuzz_corpus
-rm -rf "$fuzz_dir/seeds" && mkdir -p "$fuzz_dir/seeds/map" "$fuzz_dir/seeds/editor"
+cmake --build "$fuzz_dir" -j "$jobs" --target fuzz_mapread fuzz_play fuzz_editor fuzz_demo fuzz_corpus
+rm -rf "$fuzz_dir/seeds" && mkdir -p "$fuzz_dir/seeds/map" "$fuzz_dir/seeds/editor" "$fuzz_dir/seeds/demo"
 "$fuzz_dir/fuzz/fuzz_corpus" "$fuzz_dir/seeds/map" "$root/maps" "$fuzz_dir/seeds/editor"
+cp "$root"/tests/demos/*.demo "$fuzz_dir/seeds/demo/"
 # fuzz TARGET SEEDS: runs one fuzzer for MAZE_FUZZ_SECONDS (45 by default), growing its corpus.
 fuzz() {
     local target=$1 seeds=$2 log="$fuzz_dir/$1.log"
@@ -66,5 +67,6 @@ fuzz() {
 fuzz fuzz_mapread "$fuzz_dir/seeds/map"
 fuzz fuzz_play "$fuzz_dir/seeds/map"
 fuzz fuzz_editor "$fuzz_dir/seeds/editor"
+fuzz fuzz_demo "$fuzz_dir/seeds/demo"
 echo "summary: $passed passed, $failed failed"
 exit $status

@@ -1,5 +1,6 @@
 #include "game/core/DisplayOptions.h"
 
+#include "game/core/GameRecorder.h"
 #include "game/core/MapShowing.h"
 
 void ToggleMapHidden(GameState& state, GameView& view) {
@@ -9,6 +10,7 @@ void ToggleMapHidden(GameState& state, GameView& view) {
         view.CoverMap();
     else
         ShowWholeMap(state, view);
+    RecordEvent(state, GameEvent::MapHidden, state.MapHidden);
 }
 
 void SetViewSize(GameState& state, GameView& view, int width, int height) {
@@ -17,6 +19,7 @@ void SetViewSize(GameState& state, GameView& view, int width, int height) {
     state.Layout.MinimapLeft = width + MapGap;
     view.ShowLayout(state.Layout);
     ShowWholeMap(state, view);
+    RecordEvent(state, GameEvent::ViewSize, width, height);
 }
 
 void SetFullWindowView(GameState& state, GameView& view, int clientWidth, int clientHeight) {

@@ -1,5 +1,6 @@
 #include "game/core/EnemyTick.h"
 
+#include "game/core/GameRecorder.h"
 #include "game/core/MapShowing.h"
 
 namespace {
@@ -80,9 +81,11 @@ Enemy StepEnemy(GameState& state, GameView& view, Enemy enemy) {
 void EnemyTick(GameState& state, GameView& view) {
     for (int i = 0; i <= state.EnemyNumber && i <= MaxEnemyNumber; ++i)
         state.Enemies[i] = StepEnemy(state, view, state.Enemies[i]);
+    RecordEvent(state, GameEvent::EnemyTick);
 }
 
 void SetEnemySpeed(GameState& state, GameView& view, int milliseconds) {
     state.EnemyPeriod = milliseconds;
     view.ShowEnemyPeriod(milliseconds);
+    RecordEvent(state, GameEvent::EnemySpeed, milliseconds);
 }

@@ -7,6 +7,8 @@
 class GameRandom {
   public:
     void Seed(std::uint32_t seed) { state_ = seed; }
+    // The whole state: a generator seeded with it draws what this one will draw next.
+    std::uint32_t State() const { return state_; }
 
     // A uniform integer r with 0 <= r < n, for n > 0.
     int Next(int n) {

@@ -18,6 +18,8 @@ inline constexpr int PlayerTickPeriod = 200;
 inline constexpr int FinishCheckPeriod = 500;
 inline constexpr int InitialEnemyPeriod = 1000;
 
+class GameRecorder;
+
 struct PlayerRecord {
     std::int32_t X = 0, Y = 0, Dir = 0;  // Dir: facing 0..3, plus StepPending
 };
@@ -47,6 +49,8 @@ struct GameState {
     bool PlayerTimerRunning = false, EnemyTimerRunning = false;
     int EnemyPeriod = InitialEnemyPeriod;
     GameRandom Random;
+    std::uint32_t Seed = 0;            // the generator's seed when the window opened
+    GameRecorder* Recorder = nullptr;  // told every event the rules handle, when set
 };
 
 // The state of a window that has just opened, with the generator seeded.

@@ -1,5 +1,6 @@
 #include "game/core/PlayerTick.h"
 
+#include "game/core/GameRecorder.h"
 #include "game/core/MapShowing.h"
 
 namespace {
@@ -38,6 +39,7 @@ void QueueAction(GameState& state, PlayerAction action) {
             state.Player.Dir = Turned(state.Player.Dir, 1);
             break;
     }
+    RecordEvent(state, GameEvent::Action, static_cast<int>(action));
 }
 
 void PlayerTick(GameState& state, GameView& view) {
@@ -74,11 +76,13 @@ void PlayerTick(GameState& state, GameView& view) {
     state.BobPhase ^= 1;
     view.ShowView(state.ViewWindow, state.BobPhase);
     state.WantForward = state.WantLeft = state.WantRight = state.WantBack = false;
+    RecordEvent(state, GameEvent::PlayerTick);
 }
 
 void AnnounceFinish(GameState& state, GameView& view) {
-    if (state.VisitCount != 0 && state.VisitCount >= state.FloorTotal) {
-        state.VisitCount = 0;
-        view.ShowMessage(GameMessage::Finished);
-    }
+    const bool finished = state.VisitCount != 0 && state.VisitCount >= state.FloorTotal;
+    if (finished) state.VisitCount = 0;
+    // Recorded before the box: ticks that run while it is open come after this check.
+    RecordEvent(state, GameEvent::FinishCheck);
+    if (finished) view.ShowMessage(GameMessage::Finished);
 }

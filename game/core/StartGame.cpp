@@ -1,5 +1,6 @@
 #include "game/core/StartGame.h"
 
+#include "game/core/GameRecorder.h"
 #include "game/core/MapShowing.h"
 #include "mapfile/MapFile.h"
 
@@ -12,7 +13,11 @@ void StartGame(GameState& state, GameView& view, const std::string& fileName) {
     ReadMapFile(fileName, cells, enemyNumber);
     if (const auto refusal = WhyMapCannotBePlayed(cells, enemyNumber))
         throw MapRefusedError(fileName, *refusal);
+    StartGameOnMap(state, view, cells, enemyNumber);
+}
 
+void StartGameOnMap(GameState& state, GameView& view, const MazeGrid& cells,
+                    std::int32_t enemyNumber) {
     // The counters are reset only now, so a failed start leaves a running game as it was.
     state.VisitCount = 0;
     state.FloorTotal = 0;
@@ -24,6 +29,7 @@ void StartGame(GameState& state, GameView& view, const std::string& fileName) {
             if (state.MapCells.At(x, y) == CellFloor) ++state.FloorTotal;
         }
     }
+    if (state.Recorder) state.Recorder->GameStarting(state);
     view.CoverMap();
     ShowWholeMap(state, view);
     PlaceActors(state, view);

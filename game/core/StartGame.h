@@ -20,6 +20,10 @@ class MapRefusedError : public std::runtime_error {
 // case nothing has changed.
 void StartGame(GameState& state, GameView& view, const std::string& fileName);
 
+// Starts a new game on a map that can be played (WhyMapCannotBePlayed finds nothing).
+void StartGameOnMap(GameState& state, GameView& view, const MazeGrid& cells,
+                    std::int32_t enemyNumber);
+
 // Places the player and the enemies on the map in the state, then starts the timers and
 // shows five lives.
 void PlaceActors(GameState& state, GameView& view);

@@ -1,0 +1,377 @@
+#include "game/core/Demo.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "game/core/EnemyTick.h"
+#include "game/core/ViewLayout.h"
+#include "mapfile/MapPlayability.h"
+
+namespace {
+
+constexpr int MaxViewSide = 16384;
+constexpr int MinViewSide = -2 * ViewMargin;  // the full window of a window with no room
+
+class Writer {
+  public:
+    void Bytes(const void* data, std::size_t size) {
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        out.insert(out.end(), p, p + size);
+    }
+    void U8(std::uint8_t v) { out.push_back(v); }
+    void U16(std::uint16_t v) {
+        for (int i = 0; i < 2; ++i)
+            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
+    void U32(std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
+    void U64(std::uint64_t v) {
+        for (int i = 0; i < 8; ++i)
+            out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
+    std::vector<std::uint8_t> out;
+};
+
+// Reads fields in order; the caller has checked that the bytes are there.
+class Reader {
+  public:
+    explicit Reader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+    std::size_t Offset() const { return at_; }
+    std::uint8_t U8() { return bytes_[at_++]; }
+    std::uint16_t U16() { return static_cast<std::uint16_t>(Little(2)); }
+    std::uint32_t U32() { return static_cast<std::uint32_t>(Little(4)); }
+    std::uint64_t U64() { return Little(8); }
+    void Bytes(void* data, std::size_t size) {
+        std::memcpy(data, bytes_.data() + at_, size);
+        at_ += size;
+    }
+
+  private:
+    std::uint64_t Little(int size) {
+        std::uint64_t v = 0;
+        for (int i = 0; i < size; ++i)
+            v |= std::uint64_t{bytes_[at_++]} << (8 * i);
+        return v;
+    }
+    const std::vector<std::uint8_t>& bytes_;
+    std::size_t at_ = 0;
+};
+
+bool IsEnemyPeriod(std::int64_t milliseconds) {
+    return std::find(std::begin(EnemyPeriods), std::end(EnemyPeriods), milliseconds) !=
+           std::end(EnemyPeriods);
+}
+
+bool IsViewSide(std::int64_t side) {
+    return side >= MinViewSide && side <= MaxViewSide;
+}
+
+void CheckEvent(const DemoEvent& event, std::uint8_t kind, std::uint16_t zero, std::size_t offset,
+                std::int64_t index) {
+    using Kind = DemoError::Kind;
+    if (kind < FirstGameEvent || kind > LastGameEvent)
+        throw DemoError(Kind::BadEvent, offset + 4, kind, 0, index);
+    const auto bad = [&](std::size_t field, std::int64_t value) {
+        throw DemoError(Kind::BadEventValue, offset + field, value, 0, index);
+    };
+    if (zero != 0) bad(10, zero);
+    const bool takesAction = event.kind == GameEvent::Action || event.kind == GameEvent::MapHidden;
+    const int actions = event.kind == GameEvent::Action ? 6 : 2;
+    if (takesAction ? event.action >= actions : event.action != 0) bad(5, event.action);
+    switch (event.kind) {
+        case GameEvent::EnemySpeed:
+            if (!IsEnemyPeriod(event.first)) bad(6, event.first);
+            if (event.second != 0) bad(8, event.second);
+            break;
+        case GameEvent::ViewSize:
+            if (!IsViewSide(event.first)) bad(6, event.first);
+            if (!IsViewSide(event.second)) bad(8, event.second);
+            break;
+        default:
+            if (event.first != 0) bad(6, event.first);
+            if (event.second != 0) bad(8, event.second);
+            break;
+    }
+}
+
+// FNV-1a: small, fast and the same on every machine.
+class Fingerprint {
+  public:
+    void Add(const void* data, std::size_t size) {
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        for (std::size_t i = 0; i < size; ++i)
+            hash_ = (hash_ ^ p[i]) * 0x100000001b3ull;
+    }
+    void Add(std::int64_t value) {
+        std::uint8_t bytes[8];
+        for (int i = 0; i < 8; ++i)
+            bytes[i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i));
+        Add(bytes, 8);
+    }
+    std::uint64_t Value() const { return hash_; }
+
+  private:
+    std::uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+void AddRulesState(Fingerprint& f, const GameState& state) {
+    f.Add(state.Player.X);
+    f.Add(state.Player.Y);
+    f.Add(state.Player.Dir);
+    f.Add(state.EnemyNumber);
+    for (int i = 0; i <= state.EnemyNumber && i <= MaxEnemyNumber; ++i) {
+        f.Add(state.Enemies[i].X);
+        f.Add(state.Enemies[i].Y);
+        f.Add(state.Enemies[i].Dir);
+    }
+    f.Add(state.FloorTotal);
+    f.Add(state.VisitCount);
+    f.Add(state.Lives);
+    f.Add(state.PlayerTimerRunning * 2 + state.EnemyTimerRunning);
+    f.Add(state.Random.State());
+    f.Add(state.WantForward * 8 + state.WantLeft * 4 + state.WantRight * 2 + state.WantBack);
+    // The cells the actors stand on, so that a change to what the rules mark shows at once.
+    if (IsOnGrid(state.Player.X, state.Player.Y))
+        f.Add(state.MapCells.At(state.Player.X, state.Player.Y));
+    for (int i = 0; i <= state.EnemyNumber && i <= MaxEnemyNumber; ++i)
+        if (IsOnGrid(state.Enemies[i].X, state.Enemies[i].Y))
+            f.Add(state.ShownCells.At(state.Enemies[i].X, state.Enemies[i].Y));
+}
+
+}  // namespace
+
+DemoError::DemoError(Kind kind, std::uint64_t offset, std::int64_t value, std::int64_t limit,
+                     std::int64_t event)
+    : std::runtime_error("not a valid demo"),
+      kind(kind),
+      offset(offset),
+      value(value),
+      limit(limit),
+      event(event) {}
+
+std::vector<std::uint8_t> EncodeDemo(const Demo& demo) {
+    Writer w;
+    w.out.reserve(DemoHeaderBytes + demo.events.size() * DemoEventBytes + DemoOutcomeBytes);
+    w.Bytes(DemoTag, sizeof DemoTag);
+    w.U32(DemoVersion);
+    w.Bytes(demo.map.data(), demo.map.size());
+    w.U32(demo.seed);
+    w.U32(demo.randomState);
+    w.U32(demo.enemyPeriod);
+    w.U16(static_cast<std::uint16_t>(demo.viewWidth));
+    w.U16(static_cast<std::uint16_t>(demo.viewHeight));
+    w.U8(static_cast<std::uint8_t>(demo.mapHidden | demo.wantForward << 1 | demo.wantLeft << 2 |
+                                   demo.wantRight << 3 | demo.wantBack << 4));
+    w.U8(demo.bobPhase);
+    w.U32(static_cast<std::uint32_t>(demo.events.size()));
+    for (const DemoEvent& event : demo.events) {
+        w.U32(event.milliseconds);
+        w.U8(static_cast<std::uint8_t>(event.kind));
+        w.U8(event.action);
+        w.U16(static_cast<std::uint16_t>(event.first));
+        w.U16(static_cast<std::uint16_t>(event.second));
+        w.U16(0);
+        w.U32(event.check);
+    }
+    const DemoOutcome& o = demo.outcome;
+    w.U32(o.visits);
+    w.U32(o.floorCells);
+    w.U32(o.lives);
+    w.U32(o.finished | o.died << 1);
+    w.U32(o.playerTicks);
+    w.U32(o.enemyTicks);
+    w.U64(o.digest);
+    return w.out;
+}
+
+Demo DecodeDemo(const std::vector<std::uint8_t>& bytes) {
+    using Kind = DemoError::Kind;
+    const std::size_t size = bytes.size();
+    if (size < sizeof DemoTag || std::memcmp(bytes.data(), DemoTag, sizeof DemoTag) != 0) {
+        // A file cut inside the tag is still told as cut, when what is there agrees.
+        if (size < sizeof DemoTag && (size == 0 || std::memcmp(bytes.data(), DemoTag, size) == 0))
+            throw DemoError(Kind::Truncated, size, size, DemoHeaderBytes);
+        throw DemoError(Kind::WrongTag, 0);
+    }
+    if (size < 12) throw DemoError(Kind::Truncated, size, size, DemoHeaderBytes);
+    Reader r(bytes);
+    std::uint8_t tag[8];
+    r.Bytes(tag, sizeof tag);
+    const std::uint32_t version = r.U32();
+    if (version > DemoVersion) throw DemoError(Kind::NewerVersion, 8, version, DemoVersion);
+    if (version < 1) throw DemoError(Kind::BadVersion, 8, version, DemoVersion);
+    if (size < DemoHeaderBytes + DemoOutcomeBytes)
+        throw DemoError(Kind::Truncated, size, size, DemoHeaderBytes + DemoOutcomeBytes);
+
+    Demo demo;
+    r.Bytes(demo.map.data(), demo.map.size());
+    MazeGrid cells;
+    std::int32_t enemyNumber = 0;
+    DecodeMapFile(demo.map, cells, enemyNumber);
+    if (const auto refusal = WhyMapCannotBePlayed(cells, enemyNumber))
+        throw DemoError(Kind::MapRefused, 12, static_cast<int>(refusal->kind),
+                        refusal->enemyNumber);
+    demo.seed = r.U32();
+    demo.randomState = r.U32();
+    const std::size_t periodAt = r.Offset();
+    demo.enemyPeriod = r.U32();
+    if (!IsEnemyPeriod(demo.enemyPeriod))
+        throw DemoError(Kind::BadSetting, periodAt, demo.enemyPeriod);
+    for (std::int16_t* side : {&demo.viewWidth, &demo.viewHeight}) {
+        const std::size_t at = r.Offset();
+        *side = static_cast<std::int16_t>(r.U16());
+        if (!IsViewSide(*side)) throw DemoError(Kind::BadSetting, at, *side);
+    }
+    const std::size_t flagsAt = r.Offset();
+    const std::uint8_t flags = r.U8();
+    if (flags > 0x1f) throw DemoError(Kind::BadSetting, flagsAt, flags);
+    demo.mapHidden = flags & 1;
+    demo.wantForward = flags & 2;
+    demo.wantLeft = flags & 4;
+    demo.wantRight = flags & 8;
+    demo.wantBack = flags & 16;
+    demo.bobPhase = r.U8();
+    if (demo.bobPhase > 1) throw DemoError(Kind::BadSetting, flagsAt + 1, demo.bobPhase);
+
+    const std::size_t countAt = r.Offset();
+    const std::uint32_t count = r.U32();
+    // The count is checked against the size before anything is made for it.
+    const std::uint64_t room = (size - DemoHeaderBytes - DemoOutcomeBytes) / DemoEventBytes;
+    if (count > room) {
+        if (count > DemoMaxEvents) throw DemoError(Kind::EventCount, countAt, count, DemoMaxEvents);
+        throw DemoError(Kind::Truncated, size, size,
+                        DemoHeaderBytes + std::uint64_t{count} * DemoEventBytes + DemoOutcomeBytes);
+    }
+    const std::uint64_t expected =
+        DemoHeaderBytes + std::uint64_t{count} * DemoEventBytes + DemoOutcomeBytes;
+    if (size != expected) throw DemoError(Kind::TrailingBytes, expected, size, expected);
+
+    demo.events.resize(count);
+    std::uint32_t before = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::size_t at = r.Offset();
+        DemoEvent& event = demo.events[i];
+        event.milliseconds = r.U32();
+        const std::uint8_t kind = r.U8();
+        event.kind = static_cast<GameEvent>(kind);
+        event.action = r.U8();
+        event.first = static_cast<std::int16_t>(r.U16());
+        event.second = static_cast<std::int16_t>(r.U16());
+        const std::uint16_t zero = r.U16();
+        event.check = r.U32();
+        CheckEvent(event, kind, zero, at, i);
+        if (event.milliseconds < before)
+            throw DemoError(Kind::TimeBackwards, at, event.milliseconds, before, i);
+        before = event.milliseconds;
+    }
+
+    DemoOutcome& o = demo.outcome;
+    const auto field = [&](std::uint32_t most) {
+        const std::size_t at = r.Offset();
+        const std::uint32_t value = r.U32();
+        if (value > most) throw DemoError(Kind::BadOutcome, at, value, most);
+        return value;
+    };
+    o.visits = field(GridBytes);
+    o.floorCells = field(GridBytes);
+    o.lives = field(MaxLives);
+    const std::uint32_t end = field(3);
+    o.finished = end & 1;
+    o.died = end & 2;
+    o.playerTicks = field(count);
+    o.enemyTicks = field(count);
+    o.digest = r.U64();
+    return demo;
+}
+
+Demo ReadDemoFile(const std::string& path) {
+    using Kind = DemoError::Kind;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw DemoError(Kind::CannotOpen, 0, errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) throw DemoError(Kind::CannotOpen, 0, errno);
+    if (!S_ISREG(info.st_mode)) throw DemoError(Kind::NotAFile, 0);
+    if (static_cast<std::uint64_t>(info.st_size) > DemoMaxBytes)
+        throw DemoError(Kind::TooLarge, 0, info.st_size, DemoMaxBytes);
+
+    // Read what is there, up to one byte past the limit, whatever the size said.
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    std::uint8_t chunk[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw DemoError(Kind::CannotOpen, bytes.size(), errno);
+        if (n == 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + n);
+        if (bytes.size() > DemoMaxBytes)
+            throw DemoError(Kind::TooLarge, 0, bytes.size(), DemoMaxBytes);
+    }
+    return DecodeDemo(bytes);
+}
+
+void WriteDemoFile(const std::string& path, const Demo& demo) {
+    const std::vector<std::uint8_t> bytes = EncodeDemo(demo);
+    const auto fail = [&](const std::string& what) {
+        throw std::system_error(errno, std::generic_category(), what);
+    };
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) fail(path);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    const bool written = done == bytes.size() && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = written ? errno : savedErrno;
+        ::unlink(temporary.c_str());
+        errno = error;
+        fail(path);
+    }
+    // The folder too, so that the new name survives a power cut.
+    const std::string::size_type slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+}
+
+std::uint32_t EventCheck(const GameState& state) {
+    Fingerprint f;
+    AddRulesState(f, state);
+    const std::uint64_t h = f.Value();
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+std::uint64_t StateDigest(const GameState& state) {
+    Fingerprint f;
+    AddRulesState(f, state);
+    f.Add(state.MapCells.bytes.data(), state.MapCells.bytes.size());
+    f.Add(state.ShownCells.bytes.data(), state.ShownCells.bytes.size());
+    f.Add(state.MapHidden);
+    f.Add(state.Layout.ViewWidth);
+    f.Add(state.Layout.ViewHeight);
+    f.Add(state.EnemyPeriod);
+    f.Add(state.BobPhase);
+    return f.Value();
+}
