@@ -40,17 +40,34 @@ CommandLine ReadCommandLineOrExit(int argc, char** argv,
     if (files.size() > 1)
         FailWith(program, QCoreApplication::translate("CommandLine", "ファイルは一つだけです: %1")
                               .arg(files.mid(1).join(u' ')));
-    // The file as given, byte for byte: a name that is not valid UTF-8 must reach the file
-    // system unchanged. None of the options takes a value, so every other word is an option.
+    // The file and the options' values as given, byte for byte: a name that is not valid
+    // UTF-8 must reach the file system unchanged. The parser has accepted the line, so every
+    // word that starts with a dash is an option, and one that takes a value has it after "="
+    // or in the next word.
+    QStringList takingValues;
+    for (const QCommandLineOption& option : words.options)
+        if (!option.valueName().isEmpty()) takingValues += option.names();
     std::string file;
+    std::map<QString, std::string> values;
     bool onlyFilesFollow = false;
-    for (int i = 1; i < argc && file.empty() && !files.isEmpty(); ++i) {
+    for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
         if (!onlyFilesFollow && word == "--") {
             onlyFilesFollow = true;
-        } else if (onlyFilesFollow || word.size() < 2 || word[0] != '-') {
+        } else if (!onlyFilesFollow && word.size() >= 2 && word[0] == '-') {
+            std::string name = word.substr(word[1] == '-' ? 2 : 1);
+            const auto equals = name.find('=');
+            std::string value;
+            if (equals != std::string::npos) {
+                value = name.substr(equals + 1);
+                name.resize(equals);
+            }
+            if (!takingValues.contains(QString::fromStdString(name))) continue;
+            if (equals == std::string::npos && i + 1 < argc) value = argv[++i];
+            values[QString::fromStdString(name)] = value;
+        } else if (file.empty() && !files.isEmpty()) {
             file = word;
         }
     }
-    return {parser.optionNames(), file};
+    return {parser.optionNames(), file, values};
 }

@@ -4,12 +4,15 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <string>
 
 // What a program's command line asked for.
 struct CommandLine {
     QStringList optionsSet;  // the names of the options given
     std::string file;        // the one file named, byte for byte as given, or empty
+    // The values of the options that take one, byte for byte as given.
+    std::map<QString, std::string> values;
 };
 
 // What a program says of its command line, in the user's language.

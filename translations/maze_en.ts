@@ -9,6 +9,185 @@
     </message>
 </context>
 <context>
+    <name>Demo</name>
+    <message>
+        <source>前へ進む</source>
+        <translation>step forward</translation>
+    </message>
+    <message>
+        <source>後ろへ下がる</source>
+        <translation>step back</translation>
+    </message>
+    <message>
+        <source>左へ寄る</source>
+        <translation>step left</translation>
+    </message>
+    <message>
+        <source>右へ寄る</source>
+        <translation>step right</translation>
+    </message>
+    <message>
+        <source>左を向く</source>
+        <translation>turn left</translation>
+    </message>
+    <message>
+        <source>右を向く</source>
+        <translation>turn right</translation>
+    </message>
+    <message>
+        <source>プレイヤーの刻み</source>
+        <translation>player tick</translation>
+    </message>
+    <message>
+        <source>敵の刻み</source>
+        <translation>enemy tick</translation>
+    </message>
+    <message>
+        <source>終了の確かめ</source>
+        <translation>finish check</translation>
+    </message>
+    <message>
+        <source>キー「%1」</source>
+        <translation>key “%1”</translation>
+    </message>
+    <message>
+        <source>敵の速さ %1 ms</source>
+        <translation>enemy speed %1 ms</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>pause</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>resume</translation>
+    </message>
+    <message>
+        <source>マップ非表示</source>
+        <translation>map hidden</translation>
+    </message>
+    <message>
+        <source>マップ表示</source>
+        <translation>map shown</translation>
+    </message>
+    <message>
+        <source>ビューの大きさ %1×%2</source>
+        <translation>view size %1 × %2</translation>
+    </message>
+    <message>
+        <source>終了のあと死亡</source>
+        <translation>finished, then died</translation>
+    </message>
+    <message>
+        <source>死亡</source>
+        <translation>died</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>finished</translation>
+    </message>
+    <message>
+        <source>途中</source>
+        <translation>unfinished</translation>
+    </message>
+    <message>
+        <source>マップの敵の番号 %1 は 30 を超えています</source>
+        <translation>the map’s enemy number %1 is above 30</translation>
+    </message>
+    <message>
+        <source>マップにプレイヤーの置ける床がありません</source>
+        <translation>the map has no cell for the player to start on</translation>
+    </message>
+    <message>
+        <source>マップに敵の置ける床がありません</source>
+        <translation>the map has no cell for an enemy to start on</translation>
+    </message>
+    <message>
+        <source>開けません: %1</source>
+        <translation>cannot open it: %1</translation>
+    </message>
+    <message>
+        <source>ふつうのファイルではありません</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>大きすぎます（%1 バイト、上限 %2 バイト）</source>
+        <translation>too large (%1 bytes, at most %2)</translation>
+    </message>
+    <message>
+        <source>途中で切れています（%1 バイト、%2 バイト要ります）</source>
+        <translation>truncated (%1 bytes where %2 are needed)</translation>
+    </message>
+    <message>
+        <source>デモ ファイルではありません（MAZEDEMO で始まりません）</source>
+        <translation>not a demo file (it does not start with MAZEDEMO)</translation>
+    </message>
+    <message>
+        <source>版 %1 はこのゲームより新しい形式です（読めるのは版 %2 まで）</source>
+        <translation>version %1 is newer than this game reads (up to version %2)</translation>
+    </message>
+    <message>
+        <source>版 %1 という形式はありません</source>
+        <translation>there is no version %1</translation>
+    </message>
+    <message>
+        <source>始めの設定の値 %1 が範囲の外です</source>
+        <translation>a start setting is out of range: %1</translation>
+    </message>
+    <message>
+        <source>イベントの数 %1 が多すぎます（上限 %2）</source>
+        <translation>the event count %1 is too large (at most %2)</translation>
+    </message>
+    <message>
+        <source>イベント %1: 種類 %2 はありません</source>
+        <translation>event %1: there is no event kind %2</translation>
+    </message>
+    <message>
+        <source>イベント %1: 値 %2 が範囲の外です</source>
+        <translation>event %1: the value %2 is out of range</translation>
+    </message>
+    <message>
+        <source>イベント %1: 時刻 %2 ms が前のイベントの %3 ms より前です</source>
+        <translation>event %1: its time %2 ms is before the previous event’s %3 ms</translation>
+    </message>
+    <message>
+        <source>終わりのあとに余分なバイトがあります（%1 バイト、%2 バイトのはず）</source>
+        <translation>extra bytes after the end (%1 bytes where %2 were expected)</translation>
+    </message>
+    <message>
+        <source>記録された結果の値 %1 が範囲の外です</source>
+        <translation>a value of the recorded outcome is out of range: %1</translation>
+    </message>
+    <message>
+        <source>[%1] -&gt; [%2]  残りの命 %3  %4  プレイヤーの刻み %5  敵の刻み %6  ダイジェスト %7</source>
+        <translation>[%1] -&gt; [%2]  lives %3  %4  player ticks %5  enemy ticks %6  digest %7</translation>
+    </message>
+    <message>
+        <source>イベント %1（%2、%3 秒）</source>
+        <translation>event %1 (%2 at %3 s)</translation>
+    </message>
+    <message>
+        <source>%1 のあと、ゲームの状態が記録と違います</source>
+        <translation>after %1 the game differs from the recording</translation>
+    </message>
+    <message>
+        <source>%1 は、止まったタイマーの刻みです</source>
+        <translation>%1 is a tick of a timer the game had stopped</translation>
+    </message>
+    <message>
+        <source>%1 は、一時停止中の刻みです</source>
+        <translation>%1 is a tick while the game was paused</translation>
+    </message>
+    <message>
+        <source>すべてのイベントが合いましたが、結果が記録と違います（記録: %1）</source>
+        <translation>every event agrees, but the end differs from the recording (recorded: %1)</translation>
+    </message>
+    <message>
+        <source>%1 バイト目: %2</source>
+        <translation>at byte %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>EditorSession</name>
     <message>
         <source>%1 はフォルダーではありません。</source>
@@ -496,6 +675,10 @@ To use the arrow keys always, write arrowKeys=true under [keys] in ~/.config/maz
     <message>
         <source>敵の速さ、ウインドーサイズ、マップの表示を記憶します。</source>
         <translation>Remember the enemy speed, the view size and whether the map is shown.</translation>
+    </message>
+    <message>
+        <source>デモを画面なしで再生し、結果を一行で示します。記録どおりなら 0、違えば 1、デモでなければ 2 で終わります。</source>
+        <translation>Replay the demo without a display and print its outcome in one line; exit 0 when it ends as recorded, 1 when it differs, 2 when the file is not a demo.</translation>
     </message>
 </context>
 </TS>

@@ -6,11 +6,13 @@
 
 #include "dialogs/CommandLine.h"
 #include "dialogs/Translations.h"
+#include "game/window/DemoTexts.h"
 #include "game/window/GameWindow.h"
 
 int main(int argc, char** argv) {
     const QString arrowKeys = QStringLiteral("arrow-keys");
     const QString keepSettings = QStringLiteral("keep-settings");
+    const QString verify = QStringLiteral("verify");
     const CommandLine line = ReadCommandLineOrExit(argc, argv, [&] {
         CommandLineWords words;
         words.name = GameTitle();
@@ -32,9 +34,22 @@ int main(int argc, char** argv) {
                 keepSettings,
                 QApplication::translate("main",
                                         "敵の速さ、ウインドーサイズ、マップの表示を記憶します。")),
+            QCommandLineOption(
+                verify,
+                QApplication::translate("main",
+                                        "デモを画面なしで再生し、結果を一行で示します。記録どおり"
+                                        "なら 0、違えば 1、デモでなければ 2 で終わります。"),
+                QStringLiteral("FILE")),
         };
         return words;
     });
+
+    // Headless: no window system is asked for, only the translations.
+    if (line.values.contains(verify)) {
+        QCoreApplication core(argc, argv);
+        InstallTranslations(core, LanguageFromEnvironment());
+        return VerifyDemoFile(line.values.at(verify));
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(GameBoxTitle);
