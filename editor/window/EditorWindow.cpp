@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSettings>
+#include <QTextStream>
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "dialogs/FileNames.h"
 #include "dialogs/MapFileFilters.h"
 #include "dialogs/MapFileMessages.h"
+#include "dialogs/SettingsFile.h"
 #include "editor/window/EditorSession.h"
 #include "editor/window/EnemyCountBox.h"
 #include "editor/window/FileChangeWatch.h"
@@ -51,11 +53,6 @@ bool IsUndoOrRedo(const QKeyEvent& event) {
            QKeySequence(event.keyCombination()) == QKeySequence(Qt::CTRL | Qt::Key_Y);
 }
 
-// The settings of this user's editor: ~/.config/mazeedit/mazeedit.conf.
-QSettings EditorSettings() {
-    return QSettings(QStringLiteral("mazeedit"), QStringLiteral("mazeedit"));
-}
-
 QAction* MakeAction(QWidget* window, const QList<QKeySequence>& keys) {
     auto* action = new QAction(window);
     action->setShortcuts(keys);
@@ -64,6 +61,12 @@ QAction* MakeAction(QWidget* window, const QList<QKeySequence>& keys) {
 }
 
 }  // namespace
+
+int ReadZoom(const QSettings& settings, QTextStream& complaints) {
+    SettingsReader read(settings, complaints);
+    if (!read.Readable()) return MinGridZoom;
+    return read.Number(ZoomKey, MinGridZoom, MaxGridZoom).value_or(MinGridZoom);
+}
 
 QString EditorTitle() {
     return QCoreApplication::translate("EditorWindow", "zer  idiva  zorivez");
@@ -159,9 +162,10 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     if (auto* edit = enemyCountBox->findChild<QLineEdit*>()) edit->installEventFilter(this);
 
     gridView->SetPictureSize(QSize(EditorPictureWidth, EditorPictureHeight));
-    bool zoomRead = false;
-    const int zoom = EditorSettings().value(ZoomKey).toInt(&zoomRead);
-    gridView->SetZoom(zoomRead ? zoom : MinGridZoom);
+    // The settings of this user's editor: ~/.config/mazeedit/mazeedit.conf.
+    QTextStream complaints(stderr);
+    settings_ = OpenSettingsFile(QStringLiteral("mazeedit"), complaints);
+    gridView->SetZoom(settings_ ? ReadZoom(*settings_, complaints) : MinGridZoom);
     PlaceControls();
     // Without a window manager (as under Xvfb) the window would sit in a corner.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -207,7 +211,7 @@ void EditorWindow::PlaceControls() {
 void EditorWindow::SetZoom(int zoom) {
     gridView->SetZoom(zoom);
     PlaceControls();
-    EditorSettings().setValue(ZoomKey, gridView->Zoom());
+    if (settings_) settings_->setValue(ZoomKey, gridView->Zoom());
 }
 
 void EditorWindow::Show(const DocumentChange& change) {

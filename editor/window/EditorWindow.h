@@ -17,12 +17,16 @@ class RecoveryKeeper;
 class QLabel;
 class QPushButton;
 class EnemyCountBox;
+class QSettings;
+class QTextStream;
 
 // The editor's boxes carry this title; the window's own caption is "Maze File".
 inline const QString EditorBoxTitle = QStringLiteral("zer  idiva  zorivez");
 inline const QString EditorVersion = QStringLiteral(MAZE_VERSION);
 // The boxes' title in the user's language.
 QString EditorTitle();
+// The zoom kept in the settings; a value out of 1..4 is said in `complaints` and not used.
+int ReadZoom(const QSettings& settings, QTextStream& complaints);
 
 // The map editor's window: the grid picture, Clear, Save and Load, and the enemy count. It
 // shows the document and forwards what the user does; the document holds the maze, the number
@@ -109,6 +113,7 @@ class EditorWindow : public QWidget {
 
     MazeDocument document_;
     std::unique_ptr<ModalDialogs> dialogs_;
+    std::unique_ptr<QSettings> settings_;  // none when the file must not be touched
     std::unique_ptr<EditorSession> session_;
     std::unique_ptr<RecoveryKeeper> recovery_;
     std::unique_ptr<FileChangeWatch> fileWatch_;

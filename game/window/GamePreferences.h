@@ -6,9 +6,6 @@
 class QSettings;
 class QTextStream;
 
-// The settings file's yes-no values: true/false, yes/no, on/off or 1/0, in any case.
-std::optional<bool> ParseYesNo(const QString& text);
-
 // The keys of ~/.config/mazegame/mazegame.conf.
 namespace GameSettingKeys {
 inline const QString ArrowKeys = QStringLiteral("keys/arrowKeys");

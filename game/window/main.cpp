@@ -1,10 +1,10 @@
 #include <QApplication>
-#include <QSettings>
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
 
 #include "dialogs/CommandLine.h"
+#include "dialogs/SettingsFile.h"
 #include "dialogs/Translations.h"
 #include "game/window/DemoTexts.h"
 #include "game/window/GameWindow.h"
@@ -57,16 +57,17 @@ int main(int argc, char** argv) {
     InstallTranslations(app, LanguageFromEnvironment());
 
     // The settings live in the user's XDG config folder: ~/.config/mazegame/mazegame.conf.
-    QSettings settings(QStringLiteral("mazegame"), QStringLiteral("mazegame"));
     QTextStream complaints(stderr);
-    GamePreferences preferences = GamePreferences::Read(settings, complaints);
+    const auto settings = OpenSettingsFile(QStringLiteral("mazegame"), complaints);
+    GamePreferences preferences =
+        settings ? GamePreferences::Read(*settings, complaints) : GamePreferences{};
     if (line.optionsSet.contains(arrowKeys)) preferences.arrowKeys = true;
     if (line.optionsSet.contains(keepSettings)) preferences.keepChoices = true;
 
     GameWindow window;
     window.show();
     // Once shown, as a player's first choices would be: the picture has its size then.
-    window.UsePreferences(preferences, &settings);
+    window.UsePreferences(preferences, settings.get());
     // Played once the window shows, so that a failure's box stands over it.
     if (!line.file.empty())
         QTimer::singleShot(0, &window, [&window, map = line.file] { window.StartMapAt(map); });

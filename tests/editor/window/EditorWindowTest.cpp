@@ -614,10 +614,10 @@ TEST_F(EditorTest, ZoomKeysAndTheRememberedZoom) {
     EditorWindow next(std::make_unique<FakeDialogs>());
     EXPECT_EQ(next.gridView->Zoom(), 2);
     EXPECT_EQ(next.gridView->size(), QSize(496, 368));
-    // A stored zoom out of range or not a number gives the nearest or the picture's own size.
+    // A stored zoom out of range or not a number is not used: the picture's own size.
     QSettings settings(QStringLiteral("mazeedit"), QStringLiteral("mazeedit"));
     for (const auto& [stored, zoom] :
-         {std::pair{QVariant(9), 4}, {QVariant(-2), 1}, {QVariant("big"), 1}}) {
+         {std::pair{QVariant(9), 1}, {QVariant(-2), 1}, {QVariant("big"), 1}}) {
         settings.setValue("view/zoom", stored);
         settings.sync();
         EXPECT_EQ(EditorWindow(std::make_unique<FakeDialogs>()).gridView->Zoom(), zoom)

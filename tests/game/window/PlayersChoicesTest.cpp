@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include "game/core/EnemyTick.h"
+#include "dialogs/SettingsFile.h"
 #include "game/window/GamePreferences.h"
 #include "game/window/GameWindow.h"
 #include "mapfile/MapFile.h"
