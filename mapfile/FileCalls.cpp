@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <string>
@@ -17,6 +19,10 @@ const FileCalls systemCalls{
     ::close,
     ::rename,
     [](int fd, const char* to) {
+        // The open file itself where the kernel lets anyone do so; else through its name under
+        // /proc, which needs no privilege.
+        if (::linkat(fd, "", AT_FDCWD, to, AT_EMPTY_PATH) == 0) return 0;
+        if (errno != ENOENT && errno != EPERM) return -1;
         const std::string self = "/proc/self/fd/" + std::to_string(fd);
         return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, to, AT_SYMLINK_FOLLOW);
     },
@@ -30,6 +36,17 @@ const FileCalls systemCalls{
     ::fchmod,
     ::fchown,
     ::ftruncate,
+    ::flock,
+    ::opendir,
+    ::readdir,
+    ::closedir,
+    ::geteuid,
+    ::getegid,
+    ::llistxattr,
+    ::lgetxattr,
+    [](int fd, const char* name, const void* value, size_t size) {
+        return ::fsetxattr(fd, name, value, size, 0);
+    },
 };
 
 const FileCalls* current = &systemCalls;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -24,6 +25,16 @@ struct FileCalls {
     int (*ChangeMode)(int fd, mode_t mode);
     int (*ChangeOwner)(int fd, uid_t owner, gid_t group);
     int (*Truncate)(int fd, off_t length);
+    int (*Lock)(int fd, int operation);
+    DIR* (*OpenFolder)(const char* path);
+    dirent* (*ReadFolder)(DIR* folder);
+    int (*CloseFolder)(DIR* folder);
+    uid_t (*EffectiveUser)();
+    gid_t (*EffectiveGroup)();
+    // The extended attributes (ACLs among them) of the file at a path, never through a link.
+    ssize_t (*ListAttributes)(const char* path, char* names, size_t size);
+    ssize_t (*GetAttribute)(const char* path, const char* name, void* value, size_t size);
+    int (*SetAttribute)(int fd, const char* name, const void* value, size_t size);
 };
 
 const FileCalls& SystemFileCalls();

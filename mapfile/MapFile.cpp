@@ -3,15 +3,19 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <optional>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "mapfile/FileCalls.h"
 
@@ -194,73 +198,151 @@ std::string TemporaryPrefix(const std::string& target) {
     return ParentFolder(target) + "/" + TemporaryStem(target);
 }
 
-// Temporary files that a save of this target left when it was killed: plain files of this
-// user's, untouched for a minute (a save in progress elsewhere is younger).
-void RemoveStaleTemporaries(const std::string& target) {
+// Whether no save is writing the temporary file at `path`: every save holds a lock on its own
+// until it is renamed. Where the file cannot be opened (another user's), one untouched for a
+// minute is taken for left over.
+bool LeftOver(const std::string& path, const struct stat& info, time_t now) {
+    const FileCalls& calls = CurrentFileCalls();
+    FileHandle file(calls.Open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0));
+    if (file.Get() < 0) return now - info.st_mtime > StaleTemporarySeconds;
+    struct stat opened {};
+    return calls.FileStat(file.Get(), &opened) == 0 && opened.st_ino == info.st_ino &&
+           calls.Lock(file.Get(), LOCK_EX | LOCK_NB) == 0;
+}
+
+// Temporary files that a save of this target left when it was killed, whoever's they are:
+// plain files that no save holds any more.
+void RemoveLeftOverTemporaries(const std::string& target) {
+    const FileCalls& calls = CurrentFileCalls();
     const std::string stem = TemporaryStem(target), folderPath = ParentFolder(target);
-    DIR* folder = ::opendir(folderPath.c_str());
+    DIR* folder = calls.OpenFolder(folderPath.c_str());
     if (!folder) return;
     const time_t now = ::time(nullptr);
-    while (const dirent* entry = ::readdir(folder)) {
+    while (const dirent* entry = calls.ReadFolder(folder)) {
         const std::string name = entry->d_name;
         if (name.size() != stem.size() + 6 || name.compare(0, stem.size(), stem) != 0) continue;
         const std::string path = folderPath + "/" + name;
         struct stat info {};
-        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-            info.st_uid == ::geteuid() && now - info.st_mtime > StaleTemporarySeconds)
-            CurrentFileCalls().Unlink(path.c_str());
+        if (calls.LinkStat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            LeftOver(path, info, now))
+            calls.Unlink(path.c_str());
     }
-    ::closedir(folder);
+    calls.CloseFolder(folder);
 }
 
-// A new file beside the target. Where the file system can, it has no name until it is complete
-// (nothing is left behind by a kill); elsewhere it is ".name.XXXXXX".
-struct Temporary {
-    int fd = -1;
-    std::string name;  // empty while it has none
+// The new content's file beside the target, locked while it is written so that no other save
+// takes it for left over. Where the file system can, it has no name until it is complete, so a
+// kill leaves nothing; elsewhere it is ".name.XXXXXX". Dropped unless committed.
+class TemporaryFile {
+  public:
+    // Check Opened(); errno says why not.
+    explicit TemporaryFile(const std::string& target) : target_(target) {
+        const FileCalls& calls = CurrentFileCalls();
+        fd_ = calls.Open(ParentFolder(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+            name_ = TemporaryPrefix(target) + "XXXXXX";
+            fd_ = calls.MakeTemporary(name_.data());
+            if (fd_ < 0) name_.clear();
+        }
+        if (fd_ >= 0) calls.Lock(fd_, LOCK_EX);
+    }
+    ~TemporaryFile() {
+        const FileCalls& calls = CurrentFileCalls();
+        if (!name_.empty()) calls.Unlink(name_.c_str());
+        if (fd_ >= 0) calls.Close(fd_);
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool Opened() const { return fd_ >= 0; }
+    int Get() const { return fd_; }
+
+    // Replaces the target with the complete file; false (errno set) when the rename failed.
+    // Throws MapFileError for any other failure.
+    bool CommitOver(const std::string& path) {
+        const FileCalls& calls = CurrentFileCalls();
+        if (calls.Sync(fd_) != 0) Fail(errno, path);
+        if (name_.empty()) Name(path);
+        if (calls.Rename(name_.c_str(), target_.c_str()) != 0) return false;
+        name_.clear();  // it is the target now
+        if (calls.Close(std::exchange(fd_, -1)) != 0) Fail(errno, path);
+        return true;
+    }
+
+  private:
+    // Gives the unnamed file a ".name.XXXXXX" name, ready to be renamed.
+    void Name(const std::string& path) {
+        static const char letters[] =
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        std::random_device random;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::string name = TemporaryPrefix(target_);
+            for (int i = 0; i < 6; ++i)
+                name += letters[random() % (sizeof letters - 1)];
+            if (CurrentFileCalls().LinkOpenFile(fd_, name.c_str()) == 0) {
+                name_ = std::move(name);
+                return;
+            }
+            if (errno != EEXIST) Fail(errno, path, target_);
+        }
+        Fail(EEXIST, path, target_);
+    }
+
+    std::string target_;
+    int fd_ = -1;
+    std::string name_;  // empty while it has none
 };
 
-Temporary MakeTemporary(const std::string& target) {
+// Copies every extended attribute of the file at `from` (its ACL among them) onto `fd`; false
+// when one cannot be read or set.
+bool CopyAttributes(const std::string& from, int fd) {
     const FileCalls& calls = CurrentFileCalls();
-    Temporary temporary;
-    temporary.fd = calls.Open(ParentFolder(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (temporary.fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
-        return temporary;
-    temporary.name = TemporaryPrefix(target) + "XXXXXX";
-    temporary.fd = calls.MakeTemporary(temporary.name.data());
-    return temporary;
-}
-
-// Names a complete unnamed temporary file ".name.XXXXXX", ready to be renamed.
-void NameTemporary(Temporary& temporary, const std::string& target, const std::string& path) {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device random;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = TemporaryPrefix(target);
-        for (int i = 0; i < 6; ++i)
-            name += letters[random() % (sizeof letters - 1)];
-        if (CurrentFileCalls().LinkOpenFile(temporary.fd, name.c_str()) == 0) {
-            temporary.name = std::move(name);
-            return;
-        }
-        if (errno != EEXIST) Fail(errno, path, target);
+    const ssize_t listed = calls.ListAttributes(from.c_str(), nullptr, 0);
+    if (listed < 0) return errno == ENOTSUP;  // a file system without them has none to keep
+    std::vector<char> names(static_cast<std::size_t>(listed));
+    const ssize_t got = calls.ListAttributes(from.c_str(), names.data(), names.size());
+    if (got < 0) return false;
+    std::vector<char> value;
+    for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
+        const char* name = names.data() + at;
+        at += std::strlen(name) + 1;
+        const ssize_t size = calls.GetAttribute(from.c_str(), name, nullptr, 0);
+        if (size < 0) return false;
+        value.resize(static_cast<std::size_t>(size));
+        const ssize_t read = calls.GetAttribute(from.c_str(), name, value.data(), value.size());
+        if (read < 0 || calls.SetAttribute(fd, name, value.data(), static_cast<size_t>(read)) != 0)
+            return false;
     }
-    Fail(EEXIST, path, target);
+    return true;
 }
 
-// The new file takes the old one's owner, group and mode, so that everyone who could use the
-// file still can. The owner can be given only by root; the group by any member of it. False
-// when the group or the mode cannot be kept: then the file must be written in place.
-bool TakeOverOwnership(int fd, const struct stat& old) {
+// Gives the new file everything the old one had that decides who may use it: owner, group,
+// mode, ACL and other extended attributes. False where any cannot be kept: only root gives a
+// file to another user, and only a member gives it to a group.
+bool TakeOverOwnership(int fd, const struct stat& old, const std::string& target) {
     const FileCalls& calls = CurrentFileCalls();
-    if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
-        calls.ChangeOwner(fd, old.st_uid, old.st_gid) != 0)
-        calls.ChangeOwner(fd, static_cast<uid_t>(-1), old.st_gid);
-    // After the owner: a change of owner clears the set-id bits.
-    if (calls.ChangeMode(fd, old.st_mode & 07777) != 0) return false;
+    if (old.st_uid != calls.EffectiveUser() || old.st_gid != calls.EffectiveGroup()) {
+        const uid_t owner =
+            old.st_uid == calls.EffectiveUser() ? static_cast<uid_t>(-1) : old.st_uid;
+        if (calls.ChangeOwner(fd, owner, old.st_gid) != 0) return false;
+    }
+    // After the owner: a change of owner clears the set-id bits. Before the ACL, which holds
+    // the group bits of the mode.
+    if (calls.ChangeMode(fd, old.st_mode & 07777) != 0 || !CopyAttributes(target, fd)) return false;
     struct stat now {};
-    return calls.FileStat(fd, &now) == 0 && now.st_gid == old.st_gid &&
+    return calls.FileStat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
            (now.st_mode & 07777) == (old.st_mode & 07777);
+}
+
+// The plain file at the target, when there is one; refuses anything else, and a file the user
+// may not write, as opening it would.
+std::optional<struct stat> ExistingFile(const std::string& target, const std::string& path) {
+    const FileCalls& calls = CurrentFileCalls();
+    struct stat old {};
+    if (calls.Stat(target.c_str(), &old) != 0) return std::nullopt;
+    RefuseUnlessPlainFile(old, path);
+    if (calls.Access(target.c_str(), W_OK) != 0) Fail(errno, path, target);
+    return old;
 }
 
 }  // namespace
@@ -326,51 +408,31 @@ void DecodeMapFile(const MapFileContent& content, MazeGrid& grid, std::int32_t& 
     enemyNumber = static_cast<std::int32_t>(value);
 }
 
+// Replaces the file by renaming a new one over it where the new file can be all the old one
+// was to its users; otherwise, and where no new file may be made beside it, writes it in place.
 void WriteMapFile(const std::string& path, const MazeGrid& grid, std::int32_t enemyNumber) {
-    const FileCalls& calls = CurrentFileCalls();
     const std::string target = FinalTarget(path);
-    struct stat old {};
-    const bool exists = calls.Stat(target.c_str(), &old) == 0;
-    if (exists) {
-        RefuseUnlessPlainFile(old, path);
-        // Renaming would replace a file the user may not write to; refuse it as opening would.
-        if (calls.Access(target.c_str(), W_OK) != 0) Fail(errno, path, target);
-    }
+    const std::optional<struct stat> old = ExistingFile(target, path);
     const MapFileContent content = EncodeMapFile(grid, enemyNumber);
-    RemoveStaleTemporaries(target);
-
-    Temporary temporary = MakeTemporary(target);
-    FileHandle file(temporary.fd);
-    if (file.Get() < 0) {
-        const int error = errno;
-        if (exists && (error == EACCES || error == EPERM))
-            return WriteInPlace(target, content, path);
-        Fail(error, path, target);
+    // A second name would keep the old content: only writing the file itself changes both.
+    if (old && old->st_nlink > 1) return WriteInPlace(target, content, path);
+    RemoveLeftOverTemporaries(target);
+    TemporaryFile temporary(target);
+    if (!temporary.Opened()) {
+        if (old && (errno == EACCES || errno == EPERM)) return WriteInPlace(target, content, path);
+        Fail(errno, path, target);
     }
-    const auto removeTemporary = [&] {
-        if (!temporary.name.empty()) calls.Unlink(temporary.name.c_str());
-    };
-    try {
-        if (!exists) {
-            if (calls.ChangeMode(file.Get(), NewFileMode()) != 0) Fail(errno, path);
-        } else if (!TakeOverOwnership(file.Get(), old)) {
-            removeTemporary();
-            return WriteInPlace(target, content, path);
-        }
-        WriteWhole(file.Get(), content, path);
-        if (calls.Sync(file.Get()) != 0) Fail(errno, path);
-        if (temporary.name.empty()) NameTemporary(temporary, target, path);
-        if (calls.Close(file.Release()) != 0) Fail(errno, path);
-        if (calls.Rename(temporary.name.c_str(), target.c_str()) != 0) {
-            const int error = errno;
-            // A sticky folder lets only the owner replace a file that others may write.
-            if (!exists || (error != EPERM && error != EACCES)) Fail(error, path, target);
-            removeTemporary();
-            return WriteInPlace(target, content, path);
-        }
-    } catch (...) {
-        removeTemporary();
-        throw;
+    if (!old) {
+        if (CurrentFileCalls().ChangeMode(temporary.Get(), NewFileMode()) != 0) Fail(errno, path);
+    } else if (!TakeOverOwnership(temporary.Get(), *old, target)) {
+        return WriteInPlace(target, content, path);
+    }
+    WriteWhole(temporary.Get(), content, path);
+    if (!temporary.CommitOver(path)) {
+        const int error = errno;
+        // A sticky folder lets only the owner replace a file that others may write.
+        if (!old || (error != EPERM && error != EACCES)) Fail(error, path, target);
+        return WriteInPlace(target, content, path);
     }
     SyncFolder(ParentFolder(target));
 }
