@@ -13,6 +13,22 @@ for size in 64 128 256 512; do
     cell=$((size / 29 >= 8 ? size / 29 / 8 * 8 : size / 29))
     [ "$got" = "$((29 * cell))x$((21 * cell))" ] || fail "size $size gave '$got'"
 done
+# Below one pixel a cell: the smallest whole picture.
+for size in 1 16 28; do
+    "$thumbnailer" "$size" "$source/maps/map02.wad" "$work/small.png" || fail "size $size failed"
+    got=$(identify -format '%wx%h' "$work/small.png" 2>/dev/null)
+    [ "$got" = 29x21 ] || fail "size $size gave '$got'"
+done
+# The output name byte for byte, and a link there replaced rather than written through.
+name=$'caf\xe9.png'
+"$thumbnailer" 64 "$source/maps/map02.wad" "$work/$name" || fail "a name that is no UTF-8 failed"
+[ -f "$work/$name" ] && [ "$(ls "$work" | grep -c '^caf')" = 1 ] || fail "no file named in those bytes: $(ls "$work")"
+echo keep >"$work/target"
+ln -s "$work/target" "$work/linked.png"
+"$thumbnailer" 64 "$source/maps/map02.wad" "$work/linked.png" || fail "writing over a link failed"
+[ "$(cat "$work/target")" = keep ] || fail "the thumbnail was written through a link"
+[ ! -L "$work/linked.png" ] && identify "$work/linked.png" >/dev/null 2>&1 || fail "the link was not replaced"
+ls -a "$work" | grep -q mazegame-thumbnail && fail "a temporary file was left"
 head -c 612 "$source/maps/map02.wad" >"$work/short.wad"
 mkdir "$work/folder.wad"
 mkfifo "$work/pipe.wad"
