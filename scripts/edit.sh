@@ -1,3 +1,3 @@
 #!/usr/bin/env bash
-# Builds the map editor (release) and starts it in maps/.
-exec bash "$(dirname "$0")/play.sh" mazeedit editor/window
+# Builds both programs (release) and starts the map editor in maps/.
+exec bash "$(dirname "$0")/play.sh" mazeedit

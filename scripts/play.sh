@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the game (release) and starts it in maps/, where START finds map02.wad.
+# Builds both programs (release) into build/release/bin and starts one of them (the game by
+# default) in maps/, where Start finds map02.wad; the editor's F5 finds the game beside it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh" play
 (cd "$root" && cmake --preset release >/dev/null)
-cmake --build "$root/build/release" --target "${1:-mazegame}"
+cmake --build "$root/build/release" --target mazegame mazeedit
 cd "$root/maps"
-exec "$root/build/release/${2:-game/window}/${1:-mazegame}"
+exec "$root/build/release/bin/${1:-mazegame}"

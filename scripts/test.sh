@@ -42,13 +42,13 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE
     -DMAZE_FUZZ=ON -DBUILD_TESTING=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$fuzz_dir" -j "$jobs" --target fuzz_mapread fuzz_play fuzz_editor fuzz_demo fuzz_corpus
 rm -rf "$fuzz_dir/seeds" && mkdir -p "$fuzz_dir/seeds/map" "$fuzz_dir/seeds/editor" "$fuzz_dir/seeds/demo"
-"$fuzz_dir/fuzz/fuzz_corpus" "$fuzz_dir/seeds/map" "$root/maps" "$fuzz_dir/seeds/editor"
+"$fuzz_dir/bin/fuzz_corpus" "$fuzz_dir/seeds/map" "$root/maps" "$fuzz_dir/seeds/editor"
 cp "$root"/tests/demos/*.demo "$fuzz_dir/seeds/demo/"
 # fuzz TARGET SEEDS: runs one fuzzer for MAZE_FUZZ_SECONDS (45 by default), growing its corpus.
 fuzz() {
     local target=$1 seeds=$2 log="$fuzz_dir/$1.log"
     mkdir -p "$fuzz_dir/corpus/$target"
-    if (cd "$fuzz_dir" && QT_QPA_PLATFORM=offscreen "fuzz/$target" \
+    if (cd "$fuzz_dir" && QT_QPA_PLATFORM=offscreen "bin/$target" \
         -max_total_time="${MAZE_FUZZ_SECONDS:-45}" -timeout=10 -rss_limit_mb=4096 \
         -print_final_stats=1 "corpus/$target" "$seeds" 2>"$log"); then
         local runs rate coverage

@@ -13,7 +13,7 @@ for line in 'Google Benchmark not found' 'GoogleTest not found'; do
         { echo "FAIL: configuring did not say '$line' once"; cat "$work/configure.log"; exit 1; }
 done
 cmake --build "$work/build" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; exit 1; }
-for program in game/window/mazegame editor/window/mazeedit; do
+for program in bin/mazegame bin/mazeedit; do
     [ -x "$work/build/$program" ] || { echo "FAIL: $program was not built"; exit 1; }
 done
 if grep -q 'maze_bench\|mapfile_tests' "$work/build/build.ninja"; then

@@ -5,7 +5,10 @@
 source "$(dirname "$0")/lib.sh"
 editor=$1 game=$2
 start_x
-export PATH="$(dirname "$(realpath "$game")"):$PATH"
+# The game is found beside the editor, as in every build tree and when installed: not on PATH.
+[ "$(dirname "$(realpath "$game")")" = "$(dirname "$(realpath "$editor")")" ] ||
+    fail "the game is not built beside the editor"
+export PATH=/usr/bin:/bin
 state="$XDG_STATE_HOME/mazeedit"
 mkdir "$work/maps"
 write_map "$work/maps/walls.wad" 0  # wall everywhere
