@@ -1,11 +1,11 @@
 // A 256-pixel thumbnail of the bundled map, PNG included, beside its floor (the PNG of a blank
-// picture of the same size) and a peer (QPainter drawing the same tiles, then the same PNG).
+// picture of the same size) and a peer (QPainter filling the same cells with the same flat
+// colours, then the same PNG).
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
 #include <QPainter>
 
-#include "game/picture/MapPictures.h"
 #include "game/picture/MapThumbnail.h"
 #include "mapfile/MapFile.h"
 
@@ -43,18 +43,13 @@ BENCHMARK(BM_ThumbnailFloor_BlankPng);
 
 void BM_ThumbnailPeer_QPainter(benchmark::State& run) {
     const MazeGrid maze = BundledMap();
-    const auto tiles = MakeMapTiles();
+    const QImage colours = MapThumbnail(maze, GridColumns);  // one pixel a cell
     for (auto _ : run) {
         QImage picture(29 * 8, 21 * 8, QImage::Format_RGB32);
         QPainter painter(&picture);
         for (int x = 0; x < GridColumns; ++x)
-            for (int y = 0; y < GridRows; ++y) {
-                const std::uint8_t value = maze.At(x, y);
-                const int tile = IsWall(value)          ? WallTile
-                                 : value == CellVisited ? VisitedTile
-                                                        : FloorTile;
-                painter.drawImage(x * 8, y * 8, tiles[tile]);
-            }
+            for (int y = 0; y < GridRows; ++y)
+                painter.fillRect(x * 8, y * 8, 8, 8, QColor(colours.pixel(x, y)));
         painter.end();
         benchmark::DoNotOptimize(PngBytes(picture));
     }

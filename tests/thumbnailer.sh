@@ -10,7 +10,7 @@ fail() { echo "FAIL: $*"; failed=1; }
 for size in 64 128 256 512; do
     "$thumbnailer" "$size" "$source/maps/map02.wad" "$work/$size.png" || fail "size $size failed"
     got=$(identify -format '%wx%h' "$work/$size.png" 2>/dev/null)
-    cell=$((size / 29 >= 8 ? size / 29 / 8 * 8 : size / 29))
+    cell=$((size / 29))
     [ "$got" = "$((29 * cell))x$((21 * cell))" ] || fail "size $size gave '$got'"
 done
 # Below one pixel a cell: the smallest whole picture.

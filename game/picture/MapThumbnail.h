@@ -4,7 +4,8 @@
 
 #include "mapfile/MazeGrid.h"
 
-// The maze seen from above, with the game's map tiles, as large as fits a square of `size`
-// pixels and crisp: cells of 8 × k pixels show the tiles scaled k times; smaller cells are
-// squares of each tile's own colour. Empty for a size too small for one pixel a cell.
+// The maze seen from above, as large as fits a square of `size` pixels and crisp: every cell a
+// square of its map tile's own colour (the wall's grey, the floor's white) at every size, so
+// that the maze reads at a glance; the tiles' patterns would blur it. Empty for a size too
+// small for one pixel a cell.
 QImage MapThumbnail(const MazeGrid& maze, int size);
