@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -86,6 +87,23 @@ std::optional<int> SettingsReader::Number(const QString& key, int lowest, int hi
     const int value = text->trimmed().toInt(&ok);
     if (ok && value >= lowest && value <= highest) return value;
     Complain(key, *text, QStringLiteral("a number from %1 to %2").arg(lowest).arg(highest));
+    return std::nullopt;
+}
+
+std::optional<QRect> SettingsReader::Rectangle(const QString& key) {
+    const auto text = Text(key);
+    if (!text) return std::nullopt;
+    const QStringList words = text->simplified().split(u' ');
+    std::array<int, 4> values{};
+    bool ok = words.size() == 4;
+    for (int i = 0; ok && i < 4; ++i) {
+        values[i] = words[i].toInt(&ok);
+        if (ok)
+            ok = i < 2 ? values[i] >= -32768 && values[i] <= 32767
+                       : values[i] >= 1 && values[i] <= 32767;
+    }
+    if (ok) return QRect(values[0], values[1], values[2], values[3]);
+    Complain(key, *text, QStringLiteral("four numbers: left, top, width and height"));
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSettings>
 #include <QString>
 #include <QTextStream>
@@ -26,6 +27,8 @@ class SettingsReader {
     bool Readable();
     std::optional<bool> YesNo(const QString& key);
     std::optional<int> Number(const QString& key, int lowest, int highest);
+    // Four whole numbers apart by blanks: left, top (-32768..32767), width, height (1..32767).
+    std::optional<QRect> Rectangle(const QString& key);
 
   private:
     std::optional<QString> Text(const QString& key);

@@ -1,6 +1,9 @@
 #include "game/window/CanvasWidget.h"
 
+#include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
+#include <utility>
 
 #include "game/picture/GameColours.h"
 #include "game/picture/Raster.h"
@@ -19,4 +22,27 @@ void CanvasWidget::resizeEvent(QResizeEvent* event) {
     grown.fill(WindowBlue);
     if (!picture.isNull()) DrawOpaque(grown, picture, 0, 0);
     picture = std::move(grown);
+}
+
+void CanvasWidget::ShowHeldMark(const QRect& viewArea, const QString& words) {
+    update(heldArea_);
+    heldArea_ = viewArea;
+    heldWords_ = words;
+    update(heldArea_);
+}
+
+void CanvasWidget::HideHeldMark() {
+    update(std::exchange(heldArea_, QRect()));
+}
+
+void CanvasWidget::PaintOver(QPainter& painter, const QRegion& region) {
+    if (heldArea_.isEmpty() || !region.intersects(heldArea_)) return;
+    painter.setClipRegion(region & heldArea_);
+    painter.fillRect(heldArea_, QColor(0, 0, 0, 160));
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(std::clamp(heldArea_.width() / 8, 12, 48));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(heldArea_, Qt::AlignCenter | Qt::TextWordWrap, heldWords_);
 }

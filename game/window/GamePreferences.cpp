@@ -20,6 +20,7 @@ GamePreferences GamePreferences::Read(const QSettings& settings, QTextStream& co
     preferences.enemySpeed = read.Number(Key::EnemySpeed, 0, std::size(EnemyPeriods) - 1);
     preferences.viewSize = read.Number(Key::ViewSize, 0, std::size(FixedViewSizes));
     preferences.mapShown = read.YesNo(Key::MapShown);
+    preferences.windowGeometry = read.Rectangle(Key::WindowGeometry);
     preferences.holdWhenMinimized = read.YesNo(Key::HoldWhenMinimized).value_or(false);
     preferences.holdWhenInactive = read.YesNo(Key::HoldWhenInactive).value_or(false);
     return preferences;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -13,6 +14,8 @@ inline const QString KeepChoices = QStringLiteral("choices/keep");
 inline const QString EnemySpeed = QStringLiteral("choices/enemySpeed");  // 0 slowest .. 5
 inline const QString ViewSize = QStringLiteral("choices/viewSize");  // 0..5 fixed, 6 full window
 inline const QString MapShown = QStringLiteral("choices/mapShown");
+// "LEFT TOP WIDTH HEIGHT" of the window's inside, in screen pixels.
+inline const QString WindowGeometry = QStringLiteral("choices/windowGeometry");
 inline const QString HoldWhenMinimized = QStringLiteral("pause/whenMinimized");
 inline const QString HoldWhenInactive = QStringLiteral("pause/whenInactive");
 }  // namespace GameSettingKeys
@@ -25,6 +28,7 @@ struct GamePreferences {
     std::optional<int> enemySpeed;
     std::optional<int> viewSize;
     std::optional<bool> mapShown;
+    std::optional<QRect> windowGeometry;
     bool holdWhenMinimized = false;
     bool holdWhenInactive = false;
 

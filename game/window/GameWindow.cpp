@@ -1,8 +1,12 @@
 #include "game/window/GameWindow.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QScreen>
 #include <QSettings>
@@ -27,6 +31,34 @@ constexpr int ClientHeight = 672;
 constexpr int LivesBarTop = 192;
 constexpr QSize LivesBarSize(216, 25);
 
+// The one local file a drag carries, byte for byte as the file system spells it (the URL's
+// percent-encoding undone on bytes, so a name that is not UTF-8 survives); nothing for text,
+// several files, or a place that is not a local file.
+std::optional<std::string> DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasFormat(QStringLiteral("text/uri-list"))) return std::nullopt;
+    std::optional<std::string> file;
+    for (QByteArray line : data->data(QStringLiteral("text/uri-list")).split('\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith('#')) continue;
+        if (file) return std::nullopt;  // a second item
+        QByteArray path;
+        if (line.startsWith("file:///"))
+            path = line.mid(7);
+        else if (line.startsWith("file://localhost/"))
+            path = line.mid(16);
+        else
+            return std::nullopt;
+        if (path.contains('?') || path.contains('#')) return std::nullopt;
+        path = QByteArray::fromPercentEncoding(path);
+        if (path.contains('\0')) return std::nullopt;
+        file = path.toStdString();
+    }
+    if (!file) return std::nullopt;
+    // A folder is no map; anything else is read as Open map would read it, boxes and all.
+    if (QFileInfo(QFile::decodeName(QByteArray::fromStdString(*file))).isDir()) return std::nullopt;
+    return file;
+}
+
 }  // namespace
 
 QString GameTitle() {
@@ -45,6 +77,8 @@ GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys, 
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon32.png")));
     setCentralWidget(canvas_);
     BuildMenus();
+    BuildKeyActions();
+    setAcceptDrops(true);
 
     livesBar_->setRange(0, MaxLives);
     livesBar_->setValue(MaxLives);
@@ -140,6 +174,32 @@ void GameWindow::BuildPreferenceItems() {
         item(tr("ほかのウインドーに移ったら一時停止"), GameSettingKeys::HoldWhenInactive);
 }
 
+void GameWindow::BuildKeyActions() {
+    const auto key = [this](std::initializer_list<QKeySequence> keys, auto slot) {
+        QAction* action = new QAction(this);
+        action->setShortcuts(QList<QKeySequence>(keys));
+        action->setAutoRepeat(false);
+        addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    openMapKeyAction =
+        key({QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { loadFileAction->trigger(); });
+    startKeyAction = key({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)},
+                         [this] { startAction->trigger(); });
+    exitKeyAction = key({QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { exitAction->trigger(); });
+    menuKeyAction = key({QKeySequence(Qt::Key_F10)},
+                        [this] { menuBar()->setActiveAction(fileMenu->menuAction()); });
+    pauseAction = key({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)},
+                      [this] { Held() ? Resume() : Hold(); });
+    fullScreenAction = key({QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
+                            QKeySequence(Qt::ALT | Qt::Key_Enter)},
+                           &GameWindow::ToggleFullScreen);
+    // Only in full screen, so that Esc stays free elsewhere.
+    leaveFullScreenAction = key({QKeySequence(Qt::Key_Escape)}, &GameWindow::ToggleFullScreen);
+    leaveFullScreenAction->setEnabled(false);
+}
+
 void GameWindow::UsePreferences(const GamePreferences& preferences, QSettings* store) {
     store_ = nullptr;  // the ticks below are what the file already says
     keepChoicesAction->setChecked(preferences.keepChoices);
@@ -148,6 +208,7 @@ void GameWindow::UsePreferences(const GamePreferences& preferences, QSettings* s
     keys_.arrowKeys = keys_.arrowKeys || preferences.arrowKeys;
     store_ = store;
     if (!preferences.keepChoices) return;
+    if (preferences.windowGeometry) PlaceWindow(*preferences.windowGeometry);
     if (preferences.enemySpeed) enemySpeedActions[*preferences.enemySpeed]->trigger();
     if (preferences.viewSize) viewSizeActions[*preferences.viewSize]->trigger();
     if (preferences.mapShown && *preferences.mapShown == state_.MapHidden) hideMapAction->trigger();
@@ -162,26 +223,52 @@ void GameWindow::StoreChoices() {
     if (enemySpeedChoice_) Store(GameSettingKeys::EnemySpeed, *enemySpeedChoice_);
     if (viewSizeChoice_) Store(GameSettingKeys::ViewSize, *viewSizeChoice_);
     Store(GameSettingKeys::MapShown, !state_.MapHidden);
+    // Where the window is when not in full screen.
+    const QRect place = isFullScreen() || isMaximized() ? normalGeometry() : geometry();
+    if (place.isValid())
+        Store(GameSettingKeys::WindowGeometry, QStringLiteral("%1 %2 %3 %4")
+                                                   .arg(place.x())
+                                                   .arg(place.y())
+                                                   .arg(place.width())
+                                                   .arg(place.height()));
+}
+
+void GameWindow::PlaceWindow(const QRect& geometry) {
+    // The screen that holds most of the kept place; none (a screen since removed) leaves the
+    // window where it is.
+    const QScreen* best = nullptr;
+    qint64 bestArea = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->availableGeometry() & geometry;
+        const qint64 area = qint64(common.width()) * common.height();
+        if (area > bestArea) best = screen, bestArea = area;
+    }
+    if (!best) return;
+    // Wholly on that screen where it fits; its top-left corner on it where it does not.
+    const QRect room = best->availableGeometry();
+    QPoint topLeft = geometry.topLeft();
+    topLeft.setX(std::max(room.left(), std::min(topLeft.x(), room.right() + 1 - geometry.width())));
+    topLeft.setY(
+        std::max(room.top(), std::min(topLeft.y(), room.bottom() + 1 - geometry.height())));
+    setGeometry(QRect(topLeft, geometry.size()));
 }
 
 void GameWindow::Hold() {
-    if (held_) return;
-    held_ = true;
-    playerWasRunning_ = playerTimer.Enabled();
-    enemiesWereRunning_ = enemyTimer.Enabled();
-    playerTimer.SetEnabled(false);
-    enemyTimer.SetEnabled(false);
-    finishTimer.SetEnabled(false);
+    if (!pause_.Hold()) return;
     ShowCaption();
+    ShowHeldMark();
 }
 
 void GameWindow::Resume() {
-    if (!held_) return;
-    held_ = false;
-    playerTimer.SetEnabled(playerWasRunning_);
-    enemyTimer.SetEnabled(enemiesWereRunning_);
-    finishTimer.SetEnabled(true);
+    if (!pause_.Resume()) return;
     ShowCaption();
+    canvas_->HideHeldMark();
+}
+
+void GameWindow::ShowHeldMark() {
+    canvas_->ShowHeldMark(QRect(QPoint(ViewMargin, ViewMargin),
+                                QSize(state_.Layout.ViewWidth, state_.Layout.ViewHeight)),
+                          tr("一時停止中"));
 }
 
 void GameWindow::ToggleFullScreen() {
@@ -198,7 +285,7 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void GameWindow::ShowCaption() {
-    setWindowTitle(held_ ? caption_ + tr(" [一時停止中]") : caption_);
+    setWindowTitle(Held() ? caption_ + tr(" [一時停止中]") : caption_);
 }
 
 const QImage& GameWindow::Canvas() const {
@@ -251,27 +338,32 @@ void GameWindow::ShowAbout() {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
-    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const int key = event->key();
-    if ((key == Qt::Key_P && modifiers == Qt::NoModifier) || key == Qt::Key_Pause) {
-        if (!event->isAutoRepeat()) held_ ? Resume() : Hold();
-        return;
-    }
-    if (key == Qt::Key_F11 ||
-        ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::AltModifier)) {
-        if (!event->isAutoRepeat()) ToggleFullScreen();
-        return;
-    }
-    if (key == Qt::Key_Escape && isFullScreen()) {
-        ToggleFullScreen();
-        return;
-    }
-    if (held_) return;
+    if (Held()) return;
     if (const auto action = keys_.ActionFor(*event)) QueueAction(state_, *action);
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+    StoreChoices();
+    QMainWindow::closeEvent(event);
+}
+
+void GameWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+// A map dropped on the window is played as Open map would play it.
+void GameWindow::dropEvent(QDropEvent* event) {
+    const auto file = DroppedFile(event->mimeData());
+    if (!file) return;
+    event->acceptProposedAction();
+    // Once the drop is over, so that a refusal's box does not hold the dragging program.
+    QTimer::singleShot(0, this, [this, path = *file] { StartMapAt(path); });
 }
 
 void GameWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        leaveFullScreenAction->setEnabled(isFullScreen());
     if (event->type() == QEvent::WindowStateChange && isMinimized() &&
         holdWhenMinimizedAction->isChecked())
         Hold();
@@ -317,6 +409,7 @@ void GameWindow::ShowView(const ViewCells& cells, int bobPhase) {
 void GameWindow::ShowLayout(const ViewLayout& layout) {
     Repaint(painter_.LayOut(layout));
     livesBar_->move(layout.MinimapLeft, LivesBarTop);
+    if (Held()) ShowHeldMark();
 }
 
 void GameWindow::ShowCounts(int visits, int floorTotal) {

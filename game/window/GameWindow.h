@@ -8,6 +8,7 @@
 #include "game/core/GameState.h"
 #include "game/core/GameView.h"
 #include "game/picture/GamePainter.h"
+#include "game/window/GamePause.h"
 #include "game/window/GamePreferences.h"
 #include "game/window/GameTimer.h"
 #include "game/window/KeyBindings.h"
@@ -49,6 +50,12 @@ class GameWindow : public QMainWindow, private GameView {
     static constexpr int FullWindowChoice = 6;  // its place in viewSizeActions
     // Beyond the original, after its items: keep the choices, and hold the game by itself.
     QAction *keepChoicesAction, *holdWhenMinimizedAction, *holdWhenInactiveAction;
+    // Keys beyond the default ones, on the window rather than the menu items, so that the menus
+    // read as they always have: Ctrl+O opens a map, Ctrl+N or F2 starts, Ctrl+Q exits (each
+    // triggers its menu item), F10 opens the first menu; P or Pause holds and resumes, F11 or
+    // Alt+Enter switches full screen, Esc leaves it.
+    QAction *openMapKeyAction, *startKeyAction, *exitKeyAction, *menuKeyAction;
+    QAction *pauseAction, *fullScreenAction, *leaveFullScreenAction;
 
     GameTimer playerTimer{PlayerTickPeriod, false};
     GameTimer enemyTimer{InitialEnemyPeriod, false};
@@ -67,8 +74,9 @@ class GameWindow : public QMainWindow, private GameView {
     // receives what the player changes from now on.
     void UsePreferences(const GamePreferences& preferences, QSettings* store);
 
-    // P and Pause: the game's timers stop and the keys that move are ignored until resumed.
-    bool Held() const { return held_; }
+    // P and Pause: the game's timers stop, the keys that move are ignored and the view carries
+    // a mark until resumed.
+    bool Held() const { return pause_.Held(); }
     void Hold();
     void Resume();
     void ToggleFullScreen();
@@ -80,12 +88,19 @@ class GameWindow : public QMainWindow, private GameView {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     void BuildMenus();
     void BuildPreferenceItems();
+    void BuildKeyActions();
+    // Puts the window where a kept placement says, on a screen that exists.
+    void PlaceWindow(const QRect& geometry);
+    void ShowHeldMark();
     void Repaint(const QRect& area);
     void ShowCaption();
     // The kept choices, written while keeping is on.
@@ -115,7 +130,6 @@ class GameWindow : public QMainWindow, private GameView {
     QString caption_;  // the counts, or the game's name before the first game
     QSettings* store_ = nullptr;
     std::optional<int> enemySpeedChoice_, viewSizeChoice_;  // as chosen in this run
-    bool held_ = false;
+    GamePause pause_{playerTimer, enemyTimer, finishTimer};
     bool fullScreenToggled_ = false;  // the next resize is the full screen's
-    bool playerWasRunning_ = false, enemiesWereRunning_ = false;
 };

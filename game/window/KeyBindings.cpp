@@ -71,5 +71,8 @@ QString DescribeKeys(const KeyBindings& bindings) {
     keys +=
         u'\n' + QCoreApplication::translate(
                     "KeyBindings", "P・Pause: 一時停止と再開\nF11・Alt+Enter: 全画面 (Esc で戻る)");
+    keys += u'\n' + QCoreApplication::translate("KeyBindings",
+                                                "Ctrl+O: LOAD_FILE\nCtrl+N・F2: START\n"
+                                                "Ctrl+Q: EXIT\nF10: メニュー");
     return keys;
 }

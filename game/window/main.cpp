@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
                                     "矢印キーをいつも使うには、~/.config/mazegame/mazegame.conf "
                                     "の [keys] に arrowKeys=true と書きます。")
                 .arg(DescribeKeys(KeyBindings{true}));
-        words.fileName = QStringLiteral("map");
+        words.fileName = QStringLiteral("MAP");
         words.fileHelp = QApplication::translate("main", "すぐに遊ぶマップ ファイル。");
         words.fileSyntax = QStringLiteral("[MAP]");
         words.options = {

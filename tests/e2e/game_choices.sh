@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What a player may ask of the real game beyond the original: choices kept for the next start
-# (and forgotten again when keeping is off), P holding the game, F11 filling the screen.
+# (and forgotten again when keeping is off), P holding the game, F11 filling the screen with
+# the pause mark over the whole view, Ctrl+Q.
 source "$(dirname "$0")/lib.sh"
 game=$1
 start_x
@@ -83,8 +84,23 @@ read_window_geometry
 sleep 0.5
 import -window root -depth 8 "$work/shot.png"
 [ "$(pixel 1200 900)" != $blue ] || fail "the full-window view did not follow the full screen"
+# Held in full screen: the view is darkened to its far corner, and comes back as it was.
+lightness() { convert "$work/shot.png" -crop "1x1+$1+$2" -colorspace gray -format '%[fx:int(255*p)]' info:; }
+before_pause=$(pixel 1200 900) before_light=$(lightness 1200 900)
+xdotool key p
+sleep 0.5
+import -window root -depth 8 "$work/shot.png"
+[ "$(lightness 1200 900)" -lt "$before_light" ] ||
+    fail "no pause mark over the full-screen view: $(pixel 1200 900), was $before_pause"
+xdotool key p
+sleep 0.5
+import -window root -depth 8 "$work/shot.png"
+[ "$(pixel 1200 900)" = "$before_pause" ] || fail "resuming did not give the view back"
 xdotool key Escape
 sleep 1
 read_window_geometry
 [ "$window_width" = 928 ] || fail "Escape did not leave full screen: ${window_width}x$window_height"
+xdotool key ctrl+q
+for _ in $(seq 40); do program_running || break; sleep 0.1; done
+program_running && fail "Ctrl+Q did not end the game"
 echo "game_choices: passed"

@@ -7,9 +7,12 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QSettings>
+#include <QTest>
 #include <QTranslator>
+#include <QUrl>
 
 #include "dialogs/Translations.h"
 #include "game/window/GameWindow.h"
@@ -312,4 +315,103 @@ TEST_F(GameWindowTest, MenuItemsSetTheTickSpeedAndSize) {
     form->viewSizeActions[6]->trigger();
     EXPECT_EQ(form->State().Layout.ViewWidth, 896);
     EXPECT_EQ(form->State().Layout.ViewHeight, 640);
+}
+
+TEST_F(GameWindowTest, EachCommandHasItsKeyAndTheMenusReadAsBefore) {
+    QDir::setCurrent(QString::fromStdString(folder.Path()));
+    const auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QApplication::setActiveWindow(form.get());
+        QTest::keyClick(form.get(), Qt::Key(key), modifiers);
+    };
+    dialogs->answers = {QString()};
+    press(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(dialogs->requests.size(), 1u);
+    EXPECT_EQ(dialogs->requests[0].filter, "Vornak用  マップ ファイル|*.wad|すべての ファイル|*.*");
+    // Start reads map02.wad from the current folder: missing here, so its box says so.
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_N, Qt::ControlModifier}, std::pair{Qt::Key_F2, Qt::NoModifier}}) {
+        dialogs->boxes.clear();
+        press(key, modifiers);
+        ASSERT_EQ(dialogs->boxes.size(), 1u) << key;
+        EXPECT_TRUE(dialogs->boxes[0].text.contains("map02.wad")) << key;
+    }
+    WriteMapFile(folder.File("map02.wad"), OpenField(), 1);
+    press(Qt::Key_F2);
+    EXPECT_TRUE(form->playerTimer.Enabled());
+    press(Qt::Key_F10);
+    EXPECT_EQ(form->menuBar()->activeAction(), form->fileMenu->menuAction());
+    form->fileMenu->close();
+    form->menuBar()->setActiveAction(nullptr);
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+    // The keys are the window's: no menu item shows one, every caption is as it was.
+    EXPECT_EQ(Captions(form->fileMenu->actions()),
+              (QStringList{"LOAD_FILE", "START", "-", "EXIT"}));
+    for (const QAction* action : form->fileMenu->actions())
+        EXPECT_TRUE(action->shortcut().isEmpty());
+    // Listed in the About box, in English by the English menus' words.
+    form->aboutAction->trigger();
+    EXPECT_TRUE(dialogs->boxes.back().text.contains("Ctrl+O: LOAD_FILE\nCtrl+N・F2: START"));
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/maze_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const QString keys = DescribeKeys(KeyBindings{true});
+    QCoreApplication::removeTranslator(&english);
+    for (const char* line :
+         {"Up: forward, Down: back", "Ctrl+O: Open map…", "Ctrl+N or F2: Start", "Ctrl+Q: Exit"})
+        EXPECT_TRUE(keys.contains(QString::fromUtf8(line))) << line << " in " << keys.toStdString();
+}
+
+TEST_F(GameWindowTest, ADroppedMapIsPlayedAsOpenMapWouldAndOtherDropsAreRefused) {
+    const std::string good = folder.File("dropped map.wad");
+    WriteMapFile(good, OpenField(), 2);
+    const std::string oddName = folder.File("caf\xe9.wad");  // not UTF-8
+    WriteMapFile(oddName, OpenField(), 3);
+    WriteMapFile(folder.File("many.wad"), OpenField(), 31);
+    const auto uriList = [](const QByteArray& text) {
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("text/uri-list"), text);
+        return data;
+    };
+    const auto fileUri = [&](const std::string& path) {
+        return "file://" + QByteArray::fromStdString(path).toPercentEncoding("/") + "\r\n";
+    };
+    // Returns whether the drag was taken, and drops it when it was.
+    const auto drop = [&](QMimeData* data) {
+        std::unique_ptr<QMimeData> owned(data);
+        QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction, data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent dropped(QPointF(400, 300), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &dropped);
+        QApplication::processEvents();
+        return dropped.isAccepted();
+    };
+    auto* text = new QMimeData;
+    text->setText(QString::fromStdString(good));
+    struct Refused {
+        const char* name;
+        QMimeData* data;
+    };
+    for (const Refused& r :
+         {Refused{"text", text},
+          Refused{"two files", uriList(fileUri(good) + fileUri(folder.File("many.wad")))},
+          Refused{"a folder", uriList(fileUri(folder.Path()))},
+          Refused{"a web address", uriList("https://example.org/m.wad\r\n")}})
+        EXPECT_FALSE(drop(r.data)) << r.name;
+    EXPECT_TRUE(dialogs->boxes.empty());
+    EXPECT_FALSE(form->playerTimer.Enabled());
+
+    ASSERT_TRUE(drop(uriList("# a comment\r\n" + fileUri(good))));
+    EXPECT_TRUE(form->playerTimer.Enabled());
+    EXPECT_EQ(form->State().EnemyNumber, 2);
+    ASSERT_TRUE(drop(uriList(fileUri(oddName))));
+    EXPECT_EQ(form->State().EnemyNumber, 3);
+    // A map the game refuses: its box, as Open map shows it; the game goes on.
+    ASSERT_TRUE(drop(uriList(fileUri(folder.File("many.wad")))));
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_TRUE(dialogs->boxes[0].text.contains("敵の数が 31"));
+    EXPECT_EQ(form->State().EnemyNumber, 3);
+    EXPECT_TRUE(form->playerTimer.Enabled());
 }

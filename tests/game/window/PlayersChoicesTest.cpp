@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSettings>
+#include <QTest>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -56,6 +57,18 @@ class PlayersChoicesTest : public ::testing::Test {
     TempFolder folder;
     QString file;
 };
+
+// A key as the player presses it: the window's shortcuts first, then the window itself.
+void Press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key(key), modifiers);
+}
+
+// The window's client area as the screen shows it.
+QImage Shown(GameWindow& window) {
+    QApplication::processEvents();
+    return window.centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 }  // namespace
 
@@ -190,8 +203,7 @@ TEST_F(PlayersChoicesTest, PauseStopsEveryTimerAndResumesWithTheirPeriods) {
     window->enemySpeedActions[4]->trigger();
     const QString caption = window->windowTitle();
     const auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QKeyEvent event(QEvent::KeyPress, key, modifiers);
-        QApplication::sendEvent(window.get(), &event);
+        Press(window.get(), key, modifiers);
     };
     for (const int key : {int(Qt::Key_P), int(Qt::Key_Pause)}) {
         press(key);
@@ -264,21 +276,126 @@ TEST_F(PlayersChoicesTest, FullScreenTogglesAndAFullWindowViewFollowsIt) {
     const auto window = StartedWith({});
     window->viewSizeActions[6]->trigger();
     const int before = window->State().Layout.ViewWidth;
-    QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
-    QApplication::sendEvent(window.get(), &f11);
+    Press(window.get(), Qt::Key_Escape);  // Esc leaves full screen only
+    EXPECT_FALSE(window->isFullScreen());
+    Press(window.get(), Qt::Key_F11);
     EXPECT_TRUE(window->isFullScreen());
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_EQ(window->State().Layout.ViewWidth, window->ClientSize().width() - 32);
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(window.get(), &escape);
+    Press(window.get(), Qt::Key_Escape);
     EXPECT_FALSE(window->isFullScreen());
-    QKeyEvent altEnter(QEvent::KeyPress, Qt::Key_Return, Qt::AltModifier);
-    QApplication::sendEvent(window.get(), &altEnter);
+    Press(window.get(), Qt::Key_Return, Qt::AltModifier);
     EXPECT_TRUE(window->isFullScreen());
-    QApplication::sendEvent(window.get(), &altEnter);
+    Press(window.get(), Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
     EXPECT_FALSE(window->isFullScreen());
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_EQ(window->State().Layout.ViewWidth, before);
+}
+
+TEST_F(PlayersChoicesTest, PauseMarksTheViewInEverySizeAndResumingGivesItBack) {
+    const auto window = StartedWith({});
+    Play(*window);
+    // What the screen shows held against what it showed before: outside the view the same;
+    // inside, every pixel darker (or black already) but for the words in the middle, light
+    // where the view was not.
+    const auto expectMarked = [&](const QImage& shown, const QImage& before, const char* when) {
+        const QRect view(16, 16, window->State().Layout.ViewWidth,
+                         window->State().Layout.ViewHeight);
+        ASSERT_EQ(shown.size(), before.size()) << when;
+        int darker = 0, light = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const int was = qGray(before.pixel(x, y)), is = qGray(shown.pixel(x, y));
+                if (!view.contains(x, y))
+                    ASSERT_EQ(shown.pixel(x, y), before.pixel(x, y))
+                        << when << ": " << x << "," << y;
+                else if (is >= 224 && was < 224)
+                    ++light;
+                else if (is < was || was < 8)
+                    ++darker;
+            }
+        EXPECT_GT(light, 20) << when;
+        EXPECT_GT(darker, view.width() * view.height() * 8 / 10) << when;
+    };
+    for (int size = 0; size < 7; ++size) {
+        window->viewSizeActions[size]->trigger();
+        const QImage before = Shown(*window);
+        Press(window.get(), Qt::Key_P);
+        ASSERT_TRUE(window->Held());
+        expectMarked(Shown(*window), before,
+                     window->viewSizeActions[size]->text().toUtf8().constData());
+        Press(window.get(), Qt::Key_Pause);
+        ASSERT_FALSE(window->Held());
+        EXPECT_EQ(Shown(*window), before) << size;
+    }
+    // Held into full screen: the mark follows the full window's view, and leaves with it.
+    const auto toggleFullScreen = [&] {
+        Press(window.get(), Qt::Key_F11);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    toggleFullScreen();
+    ASSERT_TRUE(window->isFullScreen());
+    ASSERT_EQ(window->State().Layout.ViewWidth, window->ClientSize().width() - 32);
+    const QImage fullBefore = Shown(*window);
+    toggleFullScreen();
+    Press(window.get(), Qt::Key_P);
+    toggleFullScreen();
+    expectMarked(Shown(*window), fullBefore, "held into full screen");
+    Press(window.get(), Qt::Key_P);
+    EXPECT_EQ(Shown(*window), fullBefore);
+}
+
+TEST_F(PlayersChoicesTest, TheWindowsPlaceIsKeptOnlyWhileKeepingIsOnAndComesBackOnAScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Read strictly: four numbers, a size of at least one pixel.
+    for (const char* bad : {"1 2 3", "a b c d", "0 0 0 10", "1 2 3 4 5"}) {
+        WriteSettings(std::string("[choices]\nwindowGeometry=") + bad + "\n");
+        QString said;
+        EXPECT_EQ(Read(&said).windowGeometry, std::nullopt) << bad;
+        EXPECT_TRUE(said.contains("choices/windowGeometry")) << bad;
+    }
+    WriteSettings("[choices]\nwindowGeometry=  -5 7  300 200\n");
+    EXPECT_EQ(Read().windowGeometry, QRect(-5, 7, 300, 200));
+
+    struct Case {
+        const char* name;
+        QRect kept;
+        QPoint shown;  // where the window comes back
+    };
+    const QPoint centred = StartedWith({})->geometry().topLeft();
+    const QSize size(400, 300);
+    for (const Case c : {Case{"on the screen", QRect(screen.topLeft() + QPoint(30, 40), size),
+                              screen.topLeft() + QPoint(30, 40)},
+                         Case{"partly off", QRect(screen.bottomRight() - QPoint(99, 99), size),
+                              screen.bottomRight() - QPoint(399, 299)},
+                         Case{"on a screen since removed",
+                              QRect(screen.right() + 5000, screen.top(), 400, 300), centred}}) {
+        GamePreferences kept;
+        kept.keepChoices = true;
+        kept.windowGeometry = c.kept;
+        const auto window = StartedWith(kept);
+        EXPECT_EQ(window->geometry().topLeft(), c.shown) << c.name;
+        if (c.shown != centred) {
+            EXPECT_EQ(window->geometry().size(), size) << c.name;
+        }
+        kept.keepChoices = false;
+        EXPECT_EQ(StartedWith(kept)->geometry().topLeft(), centred) << c.name;
+    }
+
+    // Written when the window closes, and only while keeping is on.
+    QSettings store(file, QSettings::IniFormat);
+    store.clear();
+    auto window = StartedWith({}, &store);
+    window->setGeometry(QRect(screen.topLeft() + QPoint(12, 34), size));
+    window->close();
+    EXPECT_FALSE(store.contains(GameSettingKeys::WindowGeometry));
+    window = StartedWith({}, &store);
+    window->keepChoicesAction->trigger();
+    window->setGeometry(QRect(screen.topLeft() + QPoint(12, 34), size));
+    window->close();
+    store.sync();
+    EXPECT_EQ(Read().windowGeometry, QRect(screen.topLeft() + QPoint(12, 34), size));
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+class GameTimer;
+
+// Holding the game: its timers stop, and on resuming each comes back as it was when held
+// (a timer that was off stays off; the finish check always runs again).
+class GamePause {
+  public:
+    GamePause(GameTimer& player, GameTimer& enemies, GameTimer& finish)
+        : player_(player), enemies_(enemies), finish_(finish) {}
+
+    bool Held() const { return held_; }
+    // Each returns whether the state changed.
+    bool Hold();
+    bool Resume();
+
+  private:
+    GameTimer &player_, &enemies_, &finish_;
+    bool held_ = false;
+    bool playerWasRunning_ = false, enemiesWereRunning_ = false;
+};
