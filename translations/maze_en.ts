@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>ファイルは一つだけです: %1</source>
-        <translation>only one file, please: %1</translation>
+        <translation>only one file can be given; also given: %1</translation>
     </message>
 </context>
 <context>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>Maze File</source>
-        <translation>Maze File</translation>
+        <translation>Maze Editor</translation>
     </message>
     <message>
         <source>この迷路はゲームで遊べません: %1</source>
@@ -454,6 +454,10 @@ Step on every floor cell and keep away from the enemies.
         <source> [一時停止中]</source>
         <translation> [paused]</translation>
     </message>
+    <message>
+        <source>一時停止中</source>
+        <translation>Paused</translation>
+    </message>
 </context>
 <context>
     <name>KeyBindings</name>
@@ -461,13 +465,13 @@ Step on every floor cell and keep away from the enemies.
         <source>矢印キー:
   ↑ 前進、↓ 後退、←・→ 向きを変える、「,」・「.」横へ移動</source>
         <translation>Arrow keys:
-  Up forward, Down back, Left and Right turn, &quot;,&quot; and &quot;.&quot; sidestep</translation>
+  Up: forward, Down: back, Left and Right: turn, &quot;,&quot; and &quot;.&quot;: step aside</translation>
     </message>
     <message>
         <source>テンキー:
   8 前進、2 後退、1・3 横へ移動、4・6 向きを変える</source>
         <translation>Number pad:
-  8 forward, 2 back, 1 and 3 step aside, 4 and 6 turn</translation>
+  8: forward, 2: back, 1 and 3: step aside, 4 and 6: turn</translation>
     </message>
     <message>
         <source>P・Pause: 一時停止と再開
@@ -475,12 +479,22 @@ F11・Alt+Enter: 全画面 (Esc で戻る)</source>
         <translation>P or Pause: pause and resume
 F11 or Alt+Enter: full screen (Esc leaves it)</translation>
     </message>
+    <message>
+        <source>Ctrl+O: LOAD_FILE
+Ctrl+N・F2: START
+Ctrl+Q: EXIT
+F10: メニュー</source>
+        <translation>Ctrl+O: Open map…
+Ctrl+N or F2: Start
+Ctrl+Q: Exit
+F10: the menus</translation>
+    </message>
 </context>
 <context>
     <name>MapFileFilters</name>
     <message>
         <source>Vornak用  マップ ファイル</source>
-        <translation>Map files for Vornak</translation>
+        <translation>Quorvel maze maps</translation>
     </message>
     <message>
         <source>すべての ファイル</source>
@@ -488,11 +502,11 @@ F11 or Alt+Enter: full screen (Esc leaves it)</translation>
     </message>
     <message>
         <source>Maze Map(*.wad)</source>
-        <translation>Maze Map(*.wad)</translation>
+        <translation>Quorvel maze maps (*.wad)</translation>
     </message>
     <message>
         <source>All(*.*)</source>
-        <translation>All(*.*)</translation>
+        <translation>All files (*.*)</translation>
     </message>
 </context>
 <context>
@@ -585,15 +599,15 @@ F11 or Alt+Enter: full screen (Esc leaves it)</translation>
     </message>
     <message>
         <source>敵の数が %1 で、ゲームが扱えるのは %2 までです。</source>
-        <translation>its enemy number is %1, and the game holds at most %2.</translation>
+        <translation>it asks for %1 enemies, but the game can run at most %2.</translation>
     </message>
     <message>
         <source>列 0～%1、行 0～%2 に、スタートできる床のマスがありません。</source>
-        <translation>it has no open cell in columns 0 to %1 and rows 0 to %2 to start on.</translation>
+        <translation>it has no floor cell to start on in columns 0 to %1, rows 0 to %2.</translation>
     </message>
     <message>
         <source>プレイヤーが %1 列 %2 行にいると、2 列と 2 行以上離れた、敵がスタートできる床のマスがありません。</source>
-        <translation>with the player at column %1, row %2, no open cell is two columns and two rows away for an enemy to start on.</translation>
+        <translation>with the player at column %1, row %2, no floor cell at least two columns and two rows away is left for an enemy to start on.</translation>
     </message>
     <message>
         <source>マップ ファイル
@@ -607,8 +621,8 @@ cannot be played: %2</translation>
         <source>ファイルの終わりを越えて読もうとしました</source>
         <comment>a file shorter than a map</comment>
         <translation>
-            <numerusform>The file is %n byte long; a map file has 613</numerusform>
-            <numerusform>The file is %n bytes long; a map file has 613</numerusform>
+            <numerusform>The file is %n byte long; a map file has 613 bytes</numerusform>
+            <numerusform>The file is %n bytes long; a map file has 613 bytes</numerusform>
         </translation>
     </message>
 </context>
@@ -674,7 +688,7 @@ To use the arrow keys always, write arrowKeys=true under [keys] in ~/.config/maz
     </message>
     <message>
         <source>敵の速さ、ウインドーサイズ、マップの表示を記憶します。</source>
-        <translation>Remember the enemy speed, the view size and whether the map is shown.</translation>
+        <translation>Remember the enemy speed, the view size, whether the map is shown and where the window is.</translation>
     </message>
     <message>
         <source>デモを画面なしで再生し、結果を一行で示します。記録どおりなら 0、違えば 1、デモでなければ 2 で終わります。</source>

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         words.version = EditorVersion;
         words.description =
             QApplication::translate("main", "迷路の追いかけっこゲームのマップ エディター。");
-        words.fileName = QStringLiteral("file");
+        words.fileName = QStringLiteral("FILE");
         words.fileHelp = QApplication::translate("main", "開くマップ ファイル。");
         words.fileSyntax = QStringLiteral("[FILE]");
         return words;
@@ -23,9 +23,10 @@ int main(int argc, char** argv) {
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     QFont::insertSubstitution(QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"));
     QApplication app(argc, argv);
-    QApplication::setApplicationName(EditorBoxTitle);
-    QApplication::setApplicationVersion(EditorVersion);
     InstallTranslations(app, LanguageFromEnvironment());
+    // The editor's name in the user's language: screen readers announce the program by it.
+    QApplication::setApplicationName(EditorTitle());
+    QApplication::setApplicationVersion(EditorVersion);
 
     EditorWindow window;
     window.show();

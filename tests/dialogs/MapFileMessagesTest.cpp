@@ -8,7 +8,9 @@
 #include <QTranslator>
 
 #include "dialogs/FileNames.h"
+#include "dialogs/MapFileFilters.h"
 #include "dialogs/MapFileMessages.h"
+#include "dialogs/NameFilters.h"
 
 namespace {
 
@@ -82,9 +84,9 @@ TEST_F(MapFileMessages, SystemErrorsAndSpecialFilesAreNamedForWhatTheyAre) {
 
 TEST_F(MapFileMessages, AShortFileSaysHowShortItIs) {
     for (const auto& [found, reason] :
-         {std::pair{100, "The file is 100 bytes long; a map file has 613 (I/O error 100)."},
-          std::pair{1, "The file is 1 byte long; a map file has 613 (I/O error 100)."},
-          std::pair{0, "The file is 0 bytes long; a map file has 613 (I/O error 100)."}})
+         {std::pair{100, "The file is 100 bytes long; a map file has 613 bytes (I/O error 100)."},
+          std::pair{1, "The file is 1 byte long; a map file has 613 bytes (I/O error 100)."},
+          std::pair{0, "The file is 0 bytes long; a map file has 613 bytes (I/O error 100)."}})
         EXPECT_EQ(MapFileErrorMessage(MapFileAction::Read, "/m/a.wad",
                                       MapFileError::TooShort(found, "/m/a.wad")),
                   QString("Cannot read the map file\n/m/a.wad\n\n") + reason);
@@ -93,13 +95,23 @@ TEST_F(MapFileMessages, AShortFileSaysHowShortItIs) {
 TEST_F(MapFileMessages, RefusalsSayWhy) {
     using Kind = MapRefusal::Kind;
     EXPECT_EQ(MapRefusedMessage("/m/many.wad", MapRefusal{Kind::TooManyEnemies, 31}),
-              "The map file\n/m/many.wad\ncannot be played: its enemy number is 31, and the game "
-              "holds at most 30.");
+              "The map file\n/m/many.wad\ncannot be played: it asks for 31 enemies, but the game "
+              "can run at most 30.");
     EXPECT_EQ(MapRefusalReason(MapRefusal{Kind::NoStartCell, -1}),
-              "it has no open cell in columns 0 to 27 and rows 0 to 19 to start on.");
+              "it has no floor cell to start on in columns 0 to 27, rows 0 to 19.");
     EXPECT_EQ(MapRefusalReason(MapRefusal{Kind::NoEnemyCell, 0, 3, 1}),
-              "with the player at column 3, row 1, no open cell is two columns and two rows away "
-              "for an enemy to start on.");
+              "with the player at column 3, row 1, no floor cell at least two columns and two rows "
+              "away is left for an enemy to start on.");
+}
+
+TEST_F(MapFileMessages, FileTypesAreNamedInPlainEnglish) {
+    QStringList names;
+    for (const char* filter : {EditorMapFilter, GameMapFilter})
+        for (const QString& description : NameFilterDescriptions(QString::fromUtf8(filter)))
+            names << QCoreApplication::translate("MapFileFilters",
+                                                 description.toUtf8().constData());
+    EXPECT_EQ(names, (QStringList{"Quorvel maze maps (*.wad)", "All files (*.*)",
+                                  "Quorvel maze maps", "All files"}));
 }
 
 // Without a catalogue (the C locale, or Japanese) the texts are the source texts.
