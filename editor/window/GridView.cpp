@@ -5,27 +5,161 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
-// The grid as assistive technology sees it: its value is the cell under the cursor.
-class GridAccessible : public QAccessibleWidget {
+class GridAccessible;
+
+// One cell of the grid as assistive technology sees it: a table cell named by the grid's words
+// for it ("Column 3, row 2: floor"), focused while the keyboard cursor is on it.
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
   public:
-    explicit GridAccessible(GridView* view) : QAccessibleWidget(view, QAccessible::Canvas) {}
+    CellAccessible(GridView* view, GridCell cell) : view_(view), cell_(cell) {}
+
+    bool isValid() const override { return view_ != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return view_ ? QAccessible::queryAccessibleInterface(view_) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override {
+        if (!view_ || (kind != QAccessible::Name && kind != QAccessible::Value)) return {};
+        return view_->DescribeCell ? view_->DescribeCell(cell_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!view_) return {};
+        const QRect square = CellSquare(cell_);
+        const int zoom = view_->Zoom();
+        return {view_->mapToGlobal(square.topLeft() * zoom), square.size() * zoom};
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!view_) return state;
+        state.focusable = IsInteriorCell(cell_);
+        state.focused = view_->hasFocus() && view_->CursorShown() && view_->CursorCell() == cell_;
+        state.invisible = !view_->isVisible();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+
+    // QAccessibleTableCellInterface: the grid's own columns and rows, the border's included.
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return cell_.x; }
+    int rowIndex() const override { return cell_.y; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+  private:
+    QPointer<GridView> view_;
+    GridCell cell_;
+};
+
+// The grid as assistive technology sees it: a table of the maze's cells, as screen readers
+// know from spreadsheets and item views. The cursor's cell is the focused one: each move
+// focuses it (read as it is focused) and a toggle changes its name (read as it changes).
+class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+  public:
+    explicit GridAccessible(GridView* view)
+        : QAccessibleWidget(view, QAccessible::Table), cells_(GridColumns * GridRows, 0) {}
+    ~GridAccessible() override {
+        for (const QAccessible::Id id : cells_)
+            if (id) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    GridView* View() const { return static_cast<GridView*>(widget()); }
+
+    QAccessibleInterface* Cell(GridCell cell) const {
+        if (cell.x < 0 || cell.x >= GridColumns || cell.y < 0 || cell.y >= GridRows) return nullptr;
+        QAccessible::Id& id = cells_[cell.y * GridColumns + cell.x];
+        if (!id) id = QAccessible::registerAccessibleInterface(new CellAccessible(View(), cell));
+        return QAccessible::accessibleInterface(id);
+    }
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value)
-            return static_cast<const GridView*>(widget())->CursorDescription();
+        if (kind == QAccessible::Value) return View()->CursorDescription();
         return QAccessibleWidget::text(kind);
     }
+    int childCount() const override { return GridColumns * GridRows; }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        return Cell({index % GridColumns, index / GridColumns});
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child || child->role() != QAccessible::Cell || child->parent() != this) return -1;
+        auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+        return cell ? cell->rowIndex() * GridColumns + cell->columnIndex() : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint at = View()->mapFromGlobal(QPoint(x, y)) / View()->Zoom();
+        if (at.x() < EditorCellSize || at.y() < EditorCellSize) return nullptr;
+        return Cell({at.x() / EditorCellSize - 1, at.y() / EditorCellSize - 1});
+    }
+    QAccessibleInterface* focusChild() const override {
+        return View()->hasFocus() && View()->CursorShown() ? Cell(View()->CursorCell()) : nullptr;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // QAccessibleTableInterface: 29 columns and 21 rows, nothing selected, nothing to select.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override { return Cell({column, row}); }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    int columnCount() const override { return GridColumns; }
+    QString columnDescription(int) const override { return {}; }
+    int rowCount() const override { return GridRows; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+  private:
+    mutable std::vector<QAccessible::Id> cells_;  // registered when first asked for
 };
 
 QAccessibleInterface* MakeGridAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("GridView") && object && object->isWidgetType())
         return new GridAccessible(static_cast<GridView*>(object));
     return nullptr;
+}
+
+// Tells assistive technology of an event on the cursor's cell.
+void ReportCell(GridView* view, QAccessible::Event type) {
+    if (!QAccessible::isActive()) return;
+    auto* grid = dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(view));
+    QAccessibleInterface* cell = grid ? grid->Cell(view->CursorCell()) : nullptr;
+    if (!cell) return;
+    QAccessibleEvent event(cell, type);
+    QAccessible::updateAccessibility(&event);
 }
 
 // The cursor's step for a key: the arrows, and the number pad's 8, 2, 4 and 6 with Num Lock
@@ -136,7 +270,7 @@ void GridView::MoveCursor(GridCell to) {
     cursor_ = to;
     cursorShown_ = true;
     update(ZoomedSquare(cursor_));
-    ReportCursorCell();
+    ReportCell(this, QAccessible::Focus);
 }
 
 QString GridView::CursorDescription() const {
@@ -144,6 +278,5 @@ QString GridView::CursorDescription() const {
 }
 
 void GridView::ReportCursorCell() {
-    QAccessibleValueChangeEvent event(this, CursorDescription());
-    QAccessible::updateAccessibility(&event);
+    ReportCell(this, QAccessible::NameChanged);
 }

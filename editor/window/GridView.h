@@ -20,7 +20,7 @@ class GridView : public ImageView {
 
     GridCell CursorCell() const { return cursor_; }
     bool CursorShown() const { return cursorShown_; }
-    // Tells assistive technology what the cell under the cursor holds now.
+    // Tells assistive technology that the cell under the cursor holds something else now.
     void ReportCursorCell();
 
     // A press at (x, y) in the widget's pixels.

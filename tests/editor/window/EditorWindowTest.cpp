@@ -629,11 +629,10 @@ namespace {
 
 std::vector<std::pair<QAccessible::Event, QString>> accessibilityEvents;
 
+// Each event with the name of what it is about, as a reader would read it on receiving it.
 void RecordAccessibilityEvent(QAccessibleEvent* event) {
-    QString text;
-    if (event->type() == QAccessible::ValueChanged)
-        text = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
-    accessibilityEvents.emplace_back(event->type(), text);
+    QAccessibleInterface* about = event->accessibleInterface();
+    accessibilityEvents.emplace_back(event->type(), about ? about->text(QAccessible::Name) : "");
 }
 
 }  // namespace
@@ -650,17 +649,43 @@ TEST_F(EditorTest, AssistiveTechnologyHearsTheCursorCellAndEveryToggle) {
     QTest::keyClick(form->gridView, Qt::Key_Space);
     QTest::keyClick(form->gridView, Qt::Key_Down);
     QAccessible::installUpdateHandler(nullptr);
-    platform->setActive(false);
 
-    std::vector<QString> values;
-    for (const auto& [type, text] : accessibilityEvents)
-        if (type == QAccessible::ValueChanged) values.push_back(text);
-    EXPECT_EQ(values, (std::vector<QString>{"列 2、行 1：床", "列 2、行 1：壁", "列 2、行 2：床"}));
+    // A move focuses the cursor's cell; a toggle renames it. Events a bridge would drop (a
+    // value change without a value interface) are not sent.
+    std::vector<std::pair<QAccessible::Event, QString>> heard;
+    for (const auto& event : accessibilityEvents)
+        if (event.first != QAccessible::Focus || event.second != "迷路") heard.push_back(event);
+    EXPECT_EQ(heard, (std::vector<std::pair<QAccessible::Event, QString>>{
+                         {QAccessible::Focus, "列 2、行 1：床"},
+                         {QAccessible::NameChanged, "列 2、行 1：壁"},
+                         {QAccessible::Focus, "列 2、行 2：床"}}));
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form->gridView);
     ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->role(), QAccessible::Table);
     EXPECT_EQ(grid->text(QAccessible::Name), "迷路");
     EXPECT_FALSE(grid->text(QAccessible::Description).isEmpty());
-    EXPECT_EQ(grid->text(QAccessible::Value), "列 2、行 2：床");
+    // A table of every cell, the border's included, each named by its place and kind.
+    QAccessibleTableInterface* table = grid->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->columnCount(), 29);
+    EXPECT_EQ(table->rowCount(), 21);
+    EXPECT_EQ(grid->childCount(), 29 * 21);
+    QAccessibleInterface* cell = table->cellAt(2, 2);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), "列 2、行 2：床");
+    EXPECT_EQ(cell->parent(), grid);
+    EXPECT_EQ(grid->indexOfChild(cell), 2 * 29 + 2);
+    EXPECT_EQ(grid->child(2 * 29 + 2), cell);
+    EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), "列 2、行 1：壁");
+    EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "列 0、行 0：壁");
+    EXPECT_EQ(table->cellAt(21, 0), nullptr);
+    ASSERT_NE(cell->tableCellInterface(), nullptr);
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 2);
+    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 2);
+    // Where it is on the screen, and found there again.
+    EXPECT_EQ(grid->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+    platform->setActive(false);
 }
 
 TEST(EditorLanguages, ControlsKeepTheirAccessibleNames) {
