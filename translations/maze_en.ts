@@ -694,5 +694,17 @@ To use the arrow keys always, write arrowKeys=true under [keys] in ~/.config/maz
         <source>デモを画面なしで再生し、結果を一行で示します。記録どおりなら 0、違えば 1、デモでなければ 2 で終わります。</source>
         <translation>Replay the demo without a display and print its outcome in one line; exit 0 when it ends as recorded, 1 when it differs, 2 when the file is not a demo.</translation>
     </message>
+    <message>
+        <source>このウインドーで遊ぶゲームを記録し、最後のゲームのデモをファイルに書きます（死んだときと閉じたとき）。</source>
+        <translation>Record the games played in this window and write the last one as a demo to the file (when the player dies and when the window closes).</translation>
+    </message>
+    <message>
+        <source>デモを記録どおりの速さで再生します。Esc と一時停止のキーのほかは効きません。</source>
+        <translation>Replay the demo at its recorded pace; keys other than Esc and the pause keys are ignored.</translation>
+    </message>
+    <message>
+        <source>--record、--replay、--verify は一つだけで、マップは --record とだけ使えます</source>
+        <translation>use one of --record, --replay and --verify, and a map only with --record</translation>
+    </message>
 </context>
 </TS>

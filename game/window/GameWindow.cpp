@@ -12,6 +12,8 @@
 #include <QSettings>
 #include <QTime>
 #include <QTimer>
+#include <cstdio>
+#include <system_error>
 #include <utility>
 
 #include "dialogs/FileNames.h"
@@ -22,6 +24,7 @@
 #include "game/core/PlayerTick.h"
 #include "game/core/StartGame.h"
 #include "game/window/CanvasWidget.h"
+#include "game/window/DemoTexts.h"
 #include "mapfile/MapFile.h"
 
 namespace {
@@ -88,8 +91,10 @@ GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys, 
     setFocusPolicy(Qt::StrongFocus);
     connect(&playerTimer.Timer(), &QTimer::timeout, this, &GameWindow::TickPlayer);
     connect(&enemyTimer.Timer(), &QTimer::timeout, this, &GameWindow::TickEnemies);
-    connect(&finishTimer.Timer(), &QTimer::timeout, this,
-            [this] { AnnounceFinish(state_, *this); });
+    connect(&finishTimer.Timer(), &QTimer::timeout, this, &GameWindow::CheckFinish);
+    replayTimer_.setTimerType(Qt::PreciseTimer);
+    replayTimer_.setSingleShot(true);
+    connect(&replayTimer_, &QTimer::timeout, this, &GameWindow::ReplayDueEvents);
 
     PrepareGame(state_, static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
     livesBar_->setGeometry(QRect(QPoint(state_.Layout.MinimapLeft, LivesBarTop), LivesBarSize));
@@ -254,13 +259,23 @@ void GameWindow::PlaceWindow(const QRect& geometry) {
 }
 
 void GameWindow::Hold() {
+    if (replay_) {
+        if (replayPausedAt_ < 0) ToggleReplayPause();
+        return;
+    }
     if (!pause_.Hold()) return;
+    if (recorder_) recorder_->Paused(state_, true);
     ShowCaption();
     ShowHeldMark();
 }
 
 void GameWindow::Resume() {
+    if (replay_) {
+        if (replayPausedAt_ >= 0) ToggleReplayPause();
+        return;
+    }
     if (!pause_.Resume()) return;
+    if (recorder_) recorder_->Paused(state_, false);
     ShowCaption();
     canvas_->HideHeldMark();
 }
@@ -285,7 +300,8 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void GameWindow::ShowCaption() {
-    setWindowTitle(Held() ? caption_ + tr(" [一時停止中]") : caption_);
+    const bool held = Held() || (replay_ && (replay_->Paused() || replayPausedAt_ >= 0));
+    setWindowTitle(held ? caption_ + tr(" [一時停止中]") : caption_);
 }
 
 const QImage& GameWindow::Canvas() const {
@@ -330,6 +346,85 @@ void GameWindow::TickEnemies() {
     EnemyTick(state_, *this);
 }
 
+void GameWindow::CheckFinish() {
+    AnnounceFinish(state_, *this);
+}
+
+void GameWindow::RecordInto(const std::string& path) {
+    demoPath_ = path;
+    recorder_ = std::make_unique<DemoRecorder>();
+    state_.Recorder = recorder_.get();
+}
+
+void GameWindow::SaveDemo() {
+    if (!recorder_ || !recorder_->HasGame()) return;
+    try {
+        WriteDemoFile(demoPath_, recorder_->Recorded(state_));
+    } catch (const std::system_error& error) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(ShownFileName(demoPath_)),
+                     qPrintable(QString::fromLocal8Bit(error.code().message())));
+    }
+}
+
+bool GameWindow::Replay(const std::string& path) {
+    try {
+        demo_ = ReadDemoFile(path);
+    } catch (const DemoError& error) {
+        dialogs_->Error(GameTitle(),
+                        ShownFileName(path) + QStringLiteral(": ") + DescribeDemoError(error));
+        return false;
+    }
+    Resume();
+    replay_ = std::make_unique<DemoReplay>(demo_);
+    // The demo is the only source of events: no timer of the game runs, and no menu or key
+    // starts or changes a game. The pause keys hold the replay; Esc still leaves full screen.
+    for (QAction* action : {loadFileAction, startAction, hideMapAction, openMapKeyAction,
+                            startKeyAction, fullScreenAction})
+        action->setEnabled(false);
+    enemySpeedMenu->setEnabled(false);
+    viewSizeMenu->setEnabled(false);
+    playerTimer.SetEnabled(false);
+    enemyTimer.SetEnabled(false);
+    finishTimer.SetEnabled(false);
+    replay_->Start(state_, *this);
+    replayClock_.start();
+    ReplayDueEvents();
+    return true;
+}
+
+void GameWindow::ReplayDueEvents() {
+    if (replayPausedAt_ >= 0) return;
+    const qint64 now = replayClock_.elapsed() - replayHeldFor_;
+    while (!replay_->AtEnd() && replay_->NextEvent().milliseconds <= now) {
+        const GameEvent kind = replay_->NextEvent().kind;
+        replay_->Step(state_, *this);
+        if (kind == GameEvent::Pause || kind == GameEvent::Resume) ShowReplayHeld();
+    }
+    if (!replay_->AtEnd())
+        replayTimer_.start(static_cast<int>(replay_->NextEvent().milliseconds - now));
+}
+
+void GameWindow::ToggleReplayPause() {
+    if (replayPausedAt_ < 0) {
+        replayPausedAt_ = replayClock_.elapsed();
+        replayTimer_.stop();
+    } else {
+        replayHeldFor_ += replayClock_.elapsed() - replayPausedAt_;
+        replayPausedAt_ = -1;
+    }
+    ShowReplayHeld();
+    if (replayPausedAt_ < 0) ReplayDueEvents();
+}
+
+// The replay shows a pause as the game did, whether the demo or the viewer holds it.
+void GameWindow::ShowReplayHeld() {
+    ShowCaption();
+    if (replay_->Paused() || replayPausedAt_ >= 0)
+        ShowHeldMark();
+    else
+        canvas_->HideHeldMark();
+}
+
 void GameWindow::ShowAbout() {
     dialogs_->Message(GameTitle(),
                       tr("Quorvel！  バージョン %1\n\n一人称視点の迷路の追いかけっこです。\n"
@@ -338,12 +433,13 @@ void GameWindow::ShowAbout() {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
-    if (Held()) return;
+    if (Held() || replay_) return;
     if (const auto action = keys_.ActionFor(*event)) QueueAction(state_, *action);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
     StoreChoices();
+    SaveDemo();
     QMainWindow::closeEvent(event);
 }
 
@@ -409,7 +505,7 @@ void GameWindow::ShowView(const ViewCells& cells, int bobPhase) {
 void GameWindow::ShowLayout(const ViewLayout& layout) {
     Repaint(painter_.LayOut(layout));
     livesBar_->move(layout.MinimapLeft, LivesBarTop);
-    if (Held()) ShowHeldMark();
+    if (Held() || (replay_ && (replay_->Paused() || replayPausedAt_ >= 0))) ShowHeldMark();
 }
 
 void GameWindow::ShowCounts(int visits, int floorTotal) {
@@ -418,11 +514,22 @@ void GameWindow::ShowCounts(int visits, int floorTotal) {
 }
 
 void GameWindow::ShowMessage(GameMessage message) {
-    dialogs_->Message(GameTitle(),
-                      message == GameMessage::Finished ? tr("終了！") : tr("あなたは死にました"));
+    const QString text = message == GameMessage::Finished ? tr("終了！") : tr("あなたは死にました");
+    if (!recorder_ && !replay_) {
+        dialogs_->Message(GameTitle(), text);
+        return;
+    }
+    // Recorded or replayed, the box opens once the rules have handled the event that shows
+    // it, so that every event is whole in the demo and the replay's events run behind it. A
+    // death ends the game: its demo is written before the box.
+    QTimer::singleShot(0, this, [this, text, message] {
+        if (message == GameMessage::Died) SaveDemo();
+        dialogs_->Message(GameTitle(), text);
+    });
 }
 
 void GameWindow::ShowTimers(bool playerRunning, bool enemyRunning) {
+    if (replay_) return;  // the demo says when each tick comes
     // A game started while held is played at once.
     Resume();
     playerTimer.SetEnabled(playerRunning);
@@ -430,6 +537,7 @@ void GameWindow::ShowTimers(bool playerRunning, bool enemyRunning) {
 }
 
 void GameWindow::ShowEnemyPeriod(int milliseconds) {
+    if (replay_) return;
     enemyTimer.SetInterval(milliseconds);
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <memory>
 
 #include "dialogs/ModalDialogs.h"
+#include "game/core/Demo.h"
+#include "game/core/DemoRecorder.h"
+#include "game/core/DemoReplay.h"
 #include "game/core/GameState.h"
 #include "game/core/GameView.h"
 #include "game/picture/GamePainter.h"
@@ -84,6 +88,19 @@ class GameWindow : public QMainWindow, private GameView {
     // The timers' work, callable directly too: benchmarks time a tick with its repaint.
     void TickPlayer();
     void TickEnemies();
+    void CheckFinish();
+
+    // --record: every game started in this window is recorded, and the last one is written
+    // to `path` when the player dies and when the window closes.
+    void RecordInto(const std::string& path);
+    // Writes the last game's demo now; a failure is told in one line on standard error.
+    void SaveDemo();
+    // --replay: plays the demo at its recorded pace; the menus and keys that would change the
+    // game are off, and the pause keys hold the replay. False, with a box, when the file is
+    // not a demo.
+    bool Replay(const std::string& path);
+    bool Replaying() const { return replay_ != nullptr; }
+    bool ReplayOver() const { return replay_ && replay_->AtEnd(); }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -132,4 +149,17 @@ class GameWindow : public QMainWindow, private GameView {
     std::optional<int> enemySpeedChoice_, viewSizeChoice_;  // as chosen in this run
     GamePause pause_{playerTimer, enemyTimer, finishTimer};
     bool fullScreenToggled_ = false;  // the next resize is the full screen's
+
+    // Handles the demo's events that are due and waits for the next one.
+    void ReplayDueEvents();
+    void ToggleReplayPause();
+    void ShowReplayHeld();
+    std::unique_ptr<DemoRecorder> recorder_;
+    std::string demoPath_;
+    Demo demo_;
+    std::unique_ptr<DemoReplay> replay_;
+    QTimer replayTimer_;
+    QElapsedTimer replayClock_;
+    qint64 replayPausedAt_ = -1;  // while the player holds the replay: when it began
+    qint64 replayHeldFor_ = 0;    // how long the player held the replay, in total
 };

@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     const QString arrowKeys = QStringLiteral("arrow-keys");
     const QString keepSettings = QStringLiteral("keep-settings");
     const QString verify = QStringLiteral("verify");
+    const QString record = QStringLiteral("record");
+    const QString replay = QStringLiteral("replay");
     const CommandLine line = ReadCommandLineOrExit(argc, argv, [&] {
         CommandLineWords words;
         words.name = GameTitle();
@@ -35,6 +37,18 @@ int main(int argc, char** argv) {
                 QApplication::translate("main",
                                         "敵の速さ、ウインドーサイズ、マップの表示を記憶します。")),
             QCommandLineOption(
+                record,
+                QApplication::translate("main",
+                                        "このウインドーで遊ぶゲームを記録し、最後のゲームのデモを"
+                                        "ファイルに書きます（死んだときと閉じたとき）。"),
+                QStringLiteral("FILE")),
+            QCommandLineOption(
+                replay,
+                QApplication::translate("main",
+                                        "デモを記録どおりの速さで再生します。Esc と一時停止の"
+                                        "キーのほかは効きません。"),
+                QStringLiteral("FILE")),
+            QCommandLineOption(
                 verify,
                 QApplication::translate("main",
                                         "デモを画面なしで再生し、結果を一行で示します。記録どおり"
@@ -45,6 +59,19 @@ int main(int argc, char** argv) {
     });
 
     // Headless: no window system is asked for, only the translations.
+    const int demoOptions = int(line.values.contains(record)) + int(line.values.contains(replay)) +
+                            int(line.values.contains(verify));
+    if (demoOptions > 1 ||
+        (demoOptions == 1 && !line.values.contains(record) && !line.file.empty())) {
+        QCoreApplication core(argc, argv);
+        InstallTranslations(core, LanguageFromEnvironment());
+        std::fprintf(stderr, "mazegame: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "main",
+                         "--record、--replay、--verify は一つだけで、マップは --record "
+                         "とだけ使えます")));
+        return 2;
+    }
     if (line.values.contains(verify)) {
         QCoreApplication core(argc, argv);
         InstallTranslations(core, LanguageFromEnvironment());
@@ -65,11 +92,15 @@ int main(int argc, char** argv) {
     if (line.optionsSet.contains(keepSettings)) preferences.keepChoices = true;
 
     GameWindow window;
+    if (line.values.contains(record)) window.RecordInto(line.values.at(record));
     window.show();
     // Once shown, as a player's first choices would be: the picture has its size then.
     window.UsePreferences(preferences, settings.get());
     // Played once the window shows, so that a failure's box stands over it.
-    if (!line.file.empty())
+    if (line.values.contains(replay))
+        QTimer::singleShot(0, &window,
+                           [&window, demo = line.values.at(replay)] { window.Replay(demo); });
+    else if (!line.file.empty())
         QTimer::singleShot(0, &window, [&window, map = line.file] { window.StartMapAt(map); });
     return app.exec();
 }

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTest>
+#include <algorithm>
+
+#include "game/window/GameWindow.h"
+#include "mapfile/MapFile.h"
+#include "testing/FakeDialogs.h"
+#include "testing/MapBuilder.h"
+#include "testing/TempFolder.h"
+
+namespace {
+
+struct Window {
+    Window() {
+        auto fake = std::make_unique<FakeDialogs>();
+        dialogs = fake.get();
+        window = std::make_unique<GameWindow>(std::move(fake));
+        window->show();
+    }
+    // A key as the player presses it: the window's shortcuts first, then the window itself.
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::KeypadModifier) {
+        QApplication::setActiveWindow(window.get());
+        QTest::keyClick(window.get(), Qt::Key(key), modifiers);
+    }
+    void StopTimers() {
+        window->playerTimer.SetEnabled(false);
+        window->enemyTimer.SetEnabled(false);
+        window->finishTimer.SetEnabled(false);
+    }
+    QStringList Boxes() const {
+        QStringList texts;
+        for (const auto& box : dialogs->boxes)
+            texts << box.text;
+        return texts;
+    }
+
+    FakeDialogs* dialogs;
+    std::unique_ptr<GameWindow> window;
+};
+
+// A ring of floor round a block of wall: the enemies keep passing the player.
+void WriteRing(const std::string& path) {
+    WriteMapFile(path,
+                 GridFromRows({"#########", "#.......#", "#.#####.#", "#.#####.#", "#.......#",
+                               "#########"}),
+                 2);
+}
+
+}  // namespace
+
+TEST(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
+    TempFolder folder;
+    const std::string map = folder.File("ring.wad"), demo = folder.File("game.demo");
+    WriteRing(map);
+
+    Window recorded;
+    GameWindow& a = *recorded.window;
+    a.RecordInto(demo);
+    a.StartMapAt(map);
+    recorded.StopTimers();  // the test is the clock
+    a.enemySpeedActions[3]->trigger();
+    a.hideMapAction->trigger();  // the map shown
+    for (int round = 0; round < 400 && a.State().Lives > 0; ++round) {
+        recorded.Key(round % 3 == 0 ? Qt::Key_8 : round % 3 == 1 ? Qt::Key_6 : Qt::Key_1);
+        a.TickPlayer();
+        if (round % 2 == 0) a.TickEnemies();
+        if (round % 5 == 0) a.CheckFinish();
+        if (round == 7) a.viewSizeActions[4]->trigger();
+        if (round == 9) {
+            recorded.Key(Qt::Key_P, Qt::NoModifier);
+            ASSERT_TRUE(a.Held());
+            QTest::qWait(20);
+            recorded.Key(Qt::Key_Pause, Qt::NoModifier);
+            recorded.StopTimers();
+        }
+        if (round % 4 == 0) QTest::qWait(3);  // some pace to replay
+    }
+    ASSERT_EQ(a.State().Lives, 0) << "the ring should have cost every life";
+    recorded.Key(Qt::Key_4);  // a key after the death is part of the game too
+    a.CheckFinish();
+    QCoreApplication::processEvents();  // the death box, and the demo written before it
+    ASSERT_TRUE(recorded.Boxes().contains("あなたは死にました"));
+    a.close();
+    const DemoVerdict verdict = VerifyDemo(ReadDemoFile(demo));
+    EXPECT_FALSE(verdict.difference.has_value());
+    EXPECT_TRUE(verdict.outcome.died);
+    const Demo read = ReadDemoFile(demo);
+    EXPECT_TRUE(std::any_of(read.events.begin(), read.events.end(),
+                            [](const DemoEvent& e) { return e.kind == GameEvent::Pause; }));
+
+    Window replayed;
+    GameWindow& b = *replayed.window;
+    ASSERT_TRUE(b.Replay(demo));
+    EXPECT_TRUE(b.Replaying());
+    EXPECT_FALSE(b.startAction->isEnabled());
+    EXPECT_FALSE(b.enemySpeedMenu->isEnabled());
+    EXPECT_FALSE(b.playerTimer.Enabled());
+    replayed.Key(Qt::Key_8);  // the player's keys are not heard
+    replayed.Key(Qt::Key_4);
+    replayed.Key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.ReplayOver(); }, 20000));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(b.windowTitle(), a.windowTitle());
+    EXPECT_EQ(b.LivesBar()->value(), a.LivesBar()->value());
+    EXPECT_EQ(b.LivesBar()->isHidden(), a.LivesBar()->isHidden());
+    EXPECT_EQ(StateDigest(b.State()), StateDigest(a.State()));
+    EXPECT_TRUE(b.Canvas() == a.Canvas()) << "the picture differs";
+    EXPECT_EQ(replayed.Boxes(), recorded.Boxes());
+    EXPECT_FALSE(b.playerTimer.Enabled());
+    EXPECT_FALSE(b.enemyTimer.Enabled());
+}
+
+TEST(DemoWindowTest, AFileThatIsNoDemoIsRefusedInABox) {
+    TempFolder folder;
+    const std::string map = folder.File("ring.wad");
+    WriteRing(map);
+    Window w;
+    EXPECT_FALSE(w.window->Replay(map));
+    ASSERT_EQ(w.dialogs->boxes.size(), 1u);
+    EXPECT_TRUE(w.dialogs->boxes[0].error);
+    EXPECT_TRUE(w.dialogs->boxes[0].text.contains("ring.wad"));
+    EXPECT_TRUE(w.dialogs->boxes[0].text.contains("MAZEDEMO"));
+    EXPECT_FALSE(w.window->Replaying());
+    EXPECT_TRUE(w.window->startAction->isEnabled());
+}
+
+TEST(DemoWindowTest, WithoutADemoTheBoxesOpenInsideTheTick) {
+    TempFolder folder;
+    const std::string map = folder.File("ring.wad");
+    WriteRing(map);
+    Window w;
+    w.window->StartMapAt(map);
+    w.StopTimers();
+    for (int i = 0; i < 2000 && w.window->State().Lives > 0; ++i)
+        w.window->TickEnemies();
+    ASSERT_EQ(w.window->State().Lives, 0);
+    // No event loop has run: the box was shown inside the tick, as ever.
+    EXPECT_EQ(w.Boxes(), QStringList{"あなたは死にました"});
+}
