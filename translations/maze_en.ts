@@ -237,10 +237,6 @@
         <translation>The game cannot play this maze: %1</translation>
     </message>
     <message>
-        <source>床のマス %1 個に、ほかの床から行けません。このままではゲームを終えられません。</source>
-        <translation>%1 floor cells cannot be reached from the rest, so no game on this maze can be finished.</translation>
-    </message>
-    <message>
         <source>このまま保存しますか？</source>
         <translation>Save it anyway?</translation>
     </message>
@@ -301,6 +297,17 @@
 は、この迷路を読み込むか保存したあとで、ほかで変更されています。上書きしますか？</source>
         <translation>%1
 has been changed elsewhere since this maze was loaded or saved. Replace it?</translation>
+    </message>
+    <message numerus="yes">
+        <source>床のマス %n 個に、ほかの床から行けません。このままではゲームを終えられません。</source>
+        <translation>
+            <numerusform>%n floor cell cannot be reached from the rest, so no game on this maze can be finished.</numerusform>
+            <numerusform>%n floor cells cannot be reached from the rest, so no game on this maze can be finished.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>迷路は保存されていません。ほかのマップを開く前に保存しますか？</source>
+        <translation>The maze has not been saved. Save it before opening another map?</translation>
     </message>
 </context>
 <context>

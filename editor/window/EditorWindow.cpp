@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "dialogs/DroppedFile.h"
 #include "dialogs/FileNames.h"
 #include "dialogs/MapFileFilters.h"
 #include "dialogs/MapFileMessages.h"
@@ -89,6 +92,7 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
       play_(std::make_unique<PlayStarter>(*dialogs_, *session_)) {
     setWindowTitle(tr("Maze File"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/editor16.png")));
+    setAcceptDrops(true);
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPixelSize(12);
     setFont(font);
@@ -112,7 +116,6 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     connect(clearButton, &QPushButton::clicked, this, &EditorWindow::ClearMaze);
     connect(saveButton, &QPushButton::clicked, this, &EditorWindow::SaveMaze);
     connect(loadButton, &QPushButton::clicked, this, &EditorWindow::LoadMaze);
-    saveButton->setShortcut(QKeySequence::Save);
     loadButton->setShortcut(QKeySequence::Open);
     connect(playButton, &QPushButton::clicked, this, &EditorWindow::PlayMaze);
     connect(randomButton, &QPushButton::clicked, this,
@@ -154,6 +157,10 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     connect(zoomInAction, &QAction::triggered, this, [this] { SetZoom(gridView->Zoom() + 1); });
     connect(zoomOutAction, &QAction::triggered, this, [this] { SetZoom(gridView->Zoom() - 1); });
     connect(zoomResetAction, &QAction::triggered, this, [this] { SetZoom(MinGridZoom); });
+    saveAction = MakeAction(this, {QKeySequence(QKeySequence::Save)});
+    saveAsAction = MakeAction(this, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    connect(saveAction, &QAction::triggered, this, &EditorWindow::SaveToItsFile);
+    connect(saveAsAction, &QAction::triggered, this, &EditorWindow::SaveMaze);
     // The one window: closing it is quitting, and both ask first about unsaved work.
     QAction* closeWindow =
         MakeAction(this, {QKeySequence(QKeySequence::Close), QKeySequence(QKeySequence::Quit)});
@@ -267,9 +274,13 @@ void EditorWindow::ToggleCellAt(int x, int y) {
     if (const auto cell = InteriorCellAt(x, y, gridView->Zoom())) document_.ToggleCell(*cell);
 }
 
-bool EditorWindow::SaveMaze() {
+void EditorWindow::PrepareToSave() {
     document_.WallBorder();
     RequestRedraw();
+}
+
+bool EditorWindow::SaveMaze() {
+    PrepareToSave();
     const int enemyNumber = enemyCountBox->TypedCount();
     const auto fileName = dialogs_->SaveFile(lastFilter_, lastFileName_);
     if (!fileName) return false;
@@ -281,19 +292,31 @@ bool EditorWindow::SaveMaze() {
     lastFilePath_ = path;
     // A number still being typed is what gets saved; the box keeps its text.
     CountTyped(enemyNumber);
+    return WriteAfterQuestions(path, *fileName);
+}
+
+bool EditorWindow::SaveToItsFile() {
+    if (document_.FileName().empty()) return SaveMaze();
+    PrepareToSave();
+    CountTyped(enemyCountBox->TypedCount());
+    const std::string path = document_.FileName();
+    return WriteAfterQuestions(path, ShownFileName(path));
+}
+
+bool EditorWindow::WriteAfterQuestions(const std::string& path, const QString& fileName) {
     if (!WarnBeforeSaving()) return false;
     if (document_.SaveWouldReplaceAnotherSave(path) &&
         !dialogs_->AskYesNo(
             EditorTitle(),
             tr("%1\nは、この迷路を読み込むか保存したあとで、ほかで変更されています。"
                "上書きしますか？")
-                .arg(QDir::toNativeSeparators(*fileName)),
+                .arg(QDir::toNativeSeparators(fileName)),
             ModalDialogs::DefaultAnswer::No))
         return false;
     try {
         document_.Save(path);
     } catch (const MapFileError& error) {
-        dialogs_->Error(EditorTitle(), MapFileErrorMessage(MapFileAction::Save, *fileName, error));
+        dialogs_->Error(EditorTitle(), MapFileErrorMessage(MapFileAction::Save, fileName, error));
         return false;
     }
     recovery_->Forget();
@@ -312,8 +335,8 @@ bool EditorWindow::AskAboutWarning(const SaveWarning& warning, const QString& qu
     const QString reason =
         warning.refusal
             ? tr("この迷路はゲームで遊べません: %1").arg(MapRefusalReason(*warning.refusal))
-            : tr("床のマス %1 個に、ほかの床から行けません。このままではゲームを終えられません。")
-                  .arg(warning.unreachableFloorCells);
+            : tr("床のマス %n 個に、ほかの床から行けません。このままではゲームを終えられません。",
+                 nullptr, warning.unreachableFloorCells);
     return dialogs_->AskYesNo(EditorTitle(), reason + u'\n' + question,
                               ModalDialogs::DefaultAnswer::No);
 }
@@ -367,25 +390,46 @@ void EditorWindow::OpenAtStart(const std::string& given) {
     openDialogFileName_ = lastFileName_;
 }
 
-void EditorWindow::closeEvent(QCloseEvent* event) {
-    bool closes = document_.IsClean();
-    if (!closes) {
-        switch (dialogs_->AskAboutUnsavedWork(
-            EditorTitle(), tr("迷路は保存されていません。閉じる前に保存しますか？"))) {
-            case ModalDialogs::UnsavedAnswer::Save:
-                closes = SaveMaze();
-                break;
-            case ModalDialogs::UnsavedAnswer::Discard:
-                closes = true;
-                break;
-            case ModalDialogs::UnsavedAnswer::Cancel:
-                break;
-        }
+bool EditorWindow::SettleUnsavedWork(const QString& question) {
+    if (document_.IsClean()) return true;
+    switch (dialogs_->AskAboutUnsavedWork(EditorTitle(), question)) {
+        case ModalDialogs::UnsavedAnswer::Save:
+            return SaveMaze();
+        case ModalDialogs::UnsavedAnswer::Discard:
+            return true;
+        case ModalDialogs::UnsavedAnswer::Cancel:
+            break;
     }
-    if (!closes) return event->ignore();
+    return false;
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+    if (!SettleUnsavedWork(tr("迷路は保存されていません。閉じる前に保存しますか？")))
+        return event->ignore();
     // Saved or given up: nothing is left to recover.
     recovery_->Forget();
     event->accept();
+}
+
+void EditorWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void EditorWindow::dropEvent(QDropEvent* event) {
+    const auto path = DroppedFile(event->mimeData());
+    if (!path) return;
+    event->acceptProposedAction();
+    // Once the drop is over, so that a question does not hold the dragging program.
+    QTimer::singleShot(0, this, [this, file = *path] { OpenDropped(file); });
+}
+
+bool EditorWindow::OpenDropped(const std::string& path) {
+    if (!SettleUnsavedWork(tr("迷路は保存されていません。ほかのマップを開く前に保存しますか？")))
+        return false;
+    if (!ReadFile(path, ShownFileName(path), false)) return false;
+    RememberFileName(path);
+    openDialogFileName_ = lastFileName_;
+    return true;
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {

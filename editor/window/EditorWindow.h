@@ -62,12 +62,21 @@ class EditorWindow : public QWidget {
     QAction* zoomInAction;
     QAction* zoomOutAction;
     QAction* zoomResetAction;
+    // Ctrl+S writes the file the work belongs to (the Save dialog when there is none yet);
+    // Ctrl+Shift+S is Save As. The Save button always asks for the name.
+    QAction* saveAction;
+    QAction* saveAsAction;
 
     void RepaintIfPending();
     void ClearMaze();
-    // Returns whether the maze was written.
+    // Asks for the name, then writes. Returns whether the maze was written.
     bool SaveMaze();
+    // Writes the file the work belongs to, with the same questions but no dialog; asks for a
+    // name when there is no file yet. Returns whether the maze was written.
+    bool SaveToItsFile();
     void LoadMaze();
+    // Reads a map as Load would, after asking about unsaved work. Returns whether it was read.
+    bool OpenDropped(const std::string& path);
     // A press at (x, y) of the grid view, at the zoom it shows.
     void ToggleCellAt(int x, int y);
     // The file named on the command line, read as Load reads; a failure shows its box.
@@ -93,6 +102,8 @@ class EditorWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -107,6 +118,12 @@ class EditorWindow : public QWidget {
     // The name the Save dialog offers next, and the file it stands for.
     void RememberFileName(const std::string& path);
     bool WarnBeforeSaving();
+    // Asks what to do with unsaved work before it is left; returns whether to go on.
+    bool SettleUnsavedWork(const QString& question);
+    // The border walled and the typed count taken, as every save starts.
+    void PrepareToSave();
+    // Writes to `path` (shown as `fileName`) after the warnings and the on-disk check.
+    bool WriteAfterQuestions(const std::string& path, const QString& fileName);
     // The question before writing a maze that cannot be played or finished.
     bool AskAboutWarning(const SaveWarning& warning, const QString& question);
     QString DescribeCell(GridCell cell) const;

@@ -3,10 +3,8 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QProgressBar>
 #include <QScreen>
 #include <QSettings>
@@ -16,6 +14,7 @@
 #include <system_error>
 #include <utility>
 
+#include "dialogs/DroppedFile.h"
 #include "dialogs/FileNames.h"
 #include "dialogs/MapFileFilters.h"
 #include "dialogs/MapFileMessages.h"
@@ -33,34 +32,6 @@ constexpr int ClientWidth = 928;
 constexpr int ClientHeight = 672;
 constexpr int LivesBarTop = 192;
 constexpr QSize LivesBarSize(216, 25);
-
-// The one local file a drag carries, byte for byte as the file system spells it (the URL's
-// percent-encoding undone on bytes, so a name that is not UTF-8 survives); nothing for text,
-// several files, or a place that is not a local file.
-std::optional<std::string> DroppedFile(const QMimeData* data) {
-    if (!data || !data->hasFormat(QStringLiteral("text/uri-list"))) return std::nullopt;
-    std::optional<std::string> file;
-    for (QByteArray line : data->data(QStringLiteral("text/uri-list")).split('\n')) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith('#')) continue;
-        if (file) return std::nullopt;  // a second item
-        QByteArray path;
-        if (line.startsWith("file:///"))
-            path = line.mid(7);
-        else if (line.startsWith("file://localhost/"))
-            path = line.mid(16);
-        else
-            return std::nullopt;
-        if (path.contains('?') || path.contains('#')) return std::nullopt;
-        path = QByteArray::fromPercentEncoding(path);
-        if (path.contains('\0')) return std::nullopt;
-        file = path.toStdString();
-    }
-    if (!file) return std::nullopt;
-    // A folder is no map; anything else is read as Open map would read it, boxes and all.
-    if (QFileInfo(QFile::decodeName(QByteArray::fromStdString(*file))).isDir()) return std::nullopt;
-    return file;
-}
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The maze maker's loop in the real programs: a corridor drawn in the editor is played at once
 # with F5 (the user's file untouched, the handed-out map gone with the game); unsaved work
-# survives kill -9; a random maze saved with Ctrl+S is one the game plays.
+# survives kill -9; a random maze saved with Ctrl+Shift+S is one the game plays.
 source "$(dirname "$0")/lib.sh"
 editor=$1 game=$2
 start_x
@@ -68,10 +68,10 @@ keys Escape
 sleep 0.3
 xdotool windowfocus --sync "$window"
 
-# Ctrl+G, then Ctrl+S: the game plays the saved random maze.
+# Ctrl+G, then Save As (Ctrl+Shift+S): the game plays the saved random maze.
 xdotool key ctrl+g
 sleep 0.4
-xdotool key ctrl+s
+xdotool key ctrl+shift+s
 box=$(wait_for_window '名前を付けて保存') || fail "no Save dialog"
 xdotool windowfocus --sync "$box"
 xdotool type --delay 20 "$work/maps/random.wad"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A map whose name is no valid UTF-8 plays and opens from the command line, and the editor saves
-# into that very file; two editor processes on one file: the second save asks first.
+# A map whose name is no valid UTF-8 plays and opens from the command line, and the editor's
+# Ctrl+S writes that very file with no window opened; two editor processes on one file: the
+# second save asks first, through Save As and through Ctrl+S alike.
 source "$(dirname "$0")/lib.sh"
 game=$1 editor=$2
 start_x
@@ -10,9 +11,9 @@ file="$work/maps/$name"
 write_map "$file" 0 '#######' '#.....#' '#.###.#' '#.###.#' '#.###.#' '#.....#' '#######'
 cell() { echo $(($1 * 8 + 12)) $(($2 * 8 + 12)); }
 byte() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
-# save_over WHO: Ctrl+S, Return on the name the Save dialog offers, Yes to replacing it.
+# save_over WHO: Ctrl+Shift+S, Return on the name the Save dialog offers, Yes to replacing it.
 save_over() {
-    xdotool key ctrl+s
+    xdotool key ctrl+shift+s
     box=$(wait_for_window '名前を付けて保存') || fail "no Save dialog in the $1 editor"
     xdotool windowfocus --sync "$box"
     keys Return
@@ -30,13 +31,16 @@ shot
 [ "$(pixel $(cell 2 2))" = 808000 ] && [ "$(pixel $(cell 1 1))" = 000000 ] ||
     fail "the editor did not open $name"
 click $(cell 2 2)
+windows=$(xdotool search --onlyvisible --name '.' | wc -l)
 xdotool key ctrl+s
-box=$(wait_for_window '名前を付けて保存') || fail "no Save dialog"
-xdotool windowfocus --sync "$box"
-keys Return
-sleep 0.5
-no_window '名前を付けて保存' || fail "the Save dialog stayed open"
-[ "$(byte "$file" $((2 * 21 + 2)))" = 6 ] || fail "the save did not reach $name"
+for _ in $(seq 40); do
+    [ "$(byte "$file" $((2 * 21 + 2)))" = 6 ] && break
+    sleep 0.05
+done
+[ "$(byte "$file" $((2 * 21 + 2)))" = 6 ] || fail "Ctrl+S did not write $name"
+sleep 0.3
+[ "$(xdotool search --onlyvisible --name '.' | wc -l)" = "$windows" ] ||
+    fail "Ctrl+S on an opened file opened a window"
 [ "$(ls "$work/maps" | wc -l)" = 1 ] || fail "the save made another file: $(ls "$work/maps")"
 kill "$program_pid"
 
@@ -59,7 +63,7 @@ keys Tab Return  # No
 sleep 0.3
 xdotool windowfocus --sync "$window"
 click $(cell 2 2)
-save_over first
+xdotool key ctrl+s  # its own file: no dialog, but the question
 box=$(wait_for_window 'zer  idiva  zorivez') || fail "the first editor replaced the other's save unasked"
 xdotool windowfocus --sync "$box"
 keys Return  # No, the default

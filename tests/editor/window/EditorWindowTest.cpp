@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -709,4 +710,157 @@ TEST(EditorLanguages, ControlsKeepTheirAccessibleNames) {
     EXPECT_FALSE(inEnglish.contains(QString()));
     EXPECT_EQ(inEnglish[3], "Enemies");
     EXPECT_EQ(inEnglish[4], "Maze grid");
+}
+
+TEST_F(EditorTest, CtrlSWritesTheOpenFileCtrlShiftSAndTheButtonAskForAName) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const auto press = [&](Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, modifiers);
+    };
+    // No file yet: Ctrl+S asks for a name, as Save does.
+    dialogs->answers = {Path("first.wad")};
+    form->ToggleCellAt(40, 40);
+    press(Qt::ControlModifier);
+    ASSERT_EQ(dialogs->requests.size(), 1u);
+    EXPECT_TRUE(dialogs->requests[0].save);
+    ASSERT_TRUE(std::filesystem::exists(folder.File("first.wad")));
+
+    // From now on Ctrl+S writes that file at once, with the number being typed.
+    form->ToggleCellAt(48, 40);
+    form->enemyCountBox->findChild<QLineEdit*>()->setText("9");
+    press(Qt::ControlModifier);
+    EXPECT_EQ(dialogs->requests.size(), 1u);
+    EXPECT_TRUE(form->Document().IsClean());
+    MazeGrid read;
+    std::int32_t number = 0;
+    ReadMapFile(folder.File("first.wad"), read, number);
+    EXPECT_EQ(read, Grid());
+    EXPECT_EQ(number, 9);
+
+    // Ctrl+Shift+S and the Save button always ask, and the name typed is the one written.
+    dialogs->answers = {Path("second.wad"), Path("third")};
+    press(Qt::ControlModifier | Qt::ShiftModifier);
+    form->saveButton->click();
+    ASSERT_EQ(dialogs->requests.size(), 3u);
+    EXPECT_TRUE(dialogs->requests[1].save && dialogs->requests[2].save);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("second.wad")));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("third")));
+
+    // Ctrl+S keeps Save's questions: a maze no game can finish, and a file changed elsewhere.
+    form->OpenAtStart(Path("first.wad"));
+    MazeGrid twoRooms = OpenField();
+    for (int y = 1; y < GridRows - 1; ++y)
+        twoRooms.At(10, y) = CellWall;
+    form->Document().Reset(twoRooms, 1);
+    dialogs->yesNoAnswers = {false};
+    press(Qt::ControlModifier);
+    ASSERT_EQ(dialogs->questions.size(), 1u);
+    EXPECT_TRUE(dialogs->questions[0].text.contains("床のマス 171 個"));
+    ReadMapFile(folder.File("first.wad"), read, number);
+    EXPECT_NE(read, twoRooms);
+    form->Document().Reset(OpenField(), 1);
+    WriteMapFile(folder.File("first.wad"), OpenField(), 4);  // another program's save
+    dialogs->yesNoAnswers = {false};
+    press(Qt::ControlModifier);
+    ASSERT_EQ(dialogs->questions.size(), 2u);
+    EXPECT_TRUE(dialogs->questions[1].text.contains("ほかで変更されています"));
+    ReadMapFile(folder.File("first.wad"), read, number);
+    EXPECT_EQ(number, 4);
+    EXPECT_EQ(dialogs->requests.size(), 3u);  // never a dialog
+}
+
+TEST_F(EditorTest, ADroppedMapOpensAfterTheUnsavedWorkQuestionOtherDropsAreRefused) {
+    using Answer = ModalDialogs::UnsavedAnswer;
+    MazeGrid maze = OpenField();
+    maze.At(3, 3) = CellWall;
+    const std::string map = folder.File("dropped \xe9.wad");  // not UTF-8
+    WriteMapFile(map, maze, 5);
+    const auto uriList = [](const std::string& path) {
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("text/uri-list"),
+                      "file://" + QByteArray::fromStdString(path).toPercentEncoding("/") + "\r\n");
+        return data;
+    };
+    // Whether the drag was taken; a taken one is dropped and its work done.
+    const auto drop = [&](QWidget* window, QMimeData* data) {
+        std::unique_ptr<QMimeData> owned(data);
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent dropped(QPointF(20, 20), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &dropped);
+        QApplication::processEvents();
+        return true;
+    };
+    auto* text = new QMimeData;
+    text->setText("map.wad");
+    EXPECT_FALSE(drop(form.get(), text));
+    EXPECT_FALSE(drop(form.get(), uriList(folder.Path())));  // a folder
+    EXPECT_TRUE(dialogs->boxes.empty() && dialogs->questions.empty());
+
+    struct Case {
+        const char* name;
+        bool unsaved;
+        std::vector<Answer> answers;
+        QStringList saveAs;
+        bool opens;
+    };
+    for (const Case& c : {Case{"clean work: no question", false, {}, {}, true},
+                          Case{"Cancel keeps the work", true, {Answer::Cancel}, {}, false},
+                          Case{"Discard", true, {Answer::Discard}, {}, true},
+                          Case{"Save, then open", true, {Answer::Save}, {Path("kept.wad")}, true},
+                          Case{"Save cancelled", true, {Answer::Save}, {QString()}, false}}) {
+        auto fake = std::make_unique<FakeDialogs>();
+        FakeDialogs* script = fake.get();
+        EditorWindow window(std::move(fake));
+        if (c.unsaved) window.ToggleCellAt(40, 40);
+        const MazeGrid before = window.Document().Maze();
+        script->unsavedAnswers = c.answers;
+        script->answers = c.saveAs;
+        ASSERT_TRUE(drop(&window, uriList(map))) << c.name;
+        ASSERT_EQ(script->questions.size(), c.unsaved ? 1u : 0u) << c.name;
+        if (c.unsaved) {
+            EXPECT_TRUE(script->questions[0].text.contains("開く前に保存しますか")) << c.name;
+        }
+        EXPECT_EQ(window.Document().Maze(), c.opens ? maze : before) << c.name;
+        if (c.opens) {
+            EXPECT_EQ(window.Document().FileName(), map) << c.name;
+            EXPECT_EQ(window.enemyCountBox->TypedCount(), 5) << c.name;
+        }
+        EXPECT_TRUE(script->boxes.empty()) << c.name;
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder.File("kept.wad")));
+    // A file that is no map: the box Load shows.
+    WriteAllBytes(folder.File("short.wad"), std::vector<std::uint8_t>(10, 6));
+    ASSERT_TRUE(drop(form.get(), uriList(folder.File("short.wad"))));
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_TRUE(dialogs->boxes[0].text.contains("short.wad"));
+}
+
+TEST(EditorLanguages, UnreachableCellsAreCountedInTheirPlural) {
+    // An island of `width` floor cells on row 5, walled in.
+    const auto island = [](int width) {
+        MazeGrid maze = OpenField();
+        for (int x = 4; x <= 5 + width; ++x)
+            maze.At(x, 4) = maze.At(x, 6) = CellWall;
+        maze.At(4, 5) = maze.At(5 + width, 5) = CellWall;
+        return maze;
+    };
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/maze_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    QStringList asked;
+    for (const int width : {1, 2}) {
+        auto fake = std::make_unique<FakeDialogs>();
+        FakeDialogs* script = fake.get();
+        EditorWindow window(std::move(fake));
+        window.Document().Reset(island(width), 1);
+        script->answers = {QStringLiteral("/nonexistent/x.wad")};
+        window.saveButton->click();  // asked, answered No: nothing written
+        asked << (script->questions.empty() ? QString() : script->questions[0].text);
+    }
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_TRUE(asked[0].startsWith("1 floor cell cannot be reached")) << asked[0].toStdString();
+    EXPECT_TRUE(asked[1].startsWith("2 floor cells cannot be reached")) << asked[1].toStdString();
 }
