@@ -501,8 +501,12 @@ void GameWindow::ShowMessage(GameMessage message) {
 
 void GameWindow::ShowTimers(bool playerRunning, bool enemyRunning) {
     if (replay_) return;  // the demo says when each tick comes
-    // A game started while held is played at once.
-    Resume();
+    // A game started while held is played at once. Not an event of the new game's demo: it
+    // starts unheld.
+    if (pause_.Resume()) {
+        ShowCaption();
+        canvas_->HideHeldMark();
+    }
     playerTimer.SetEnabled(playerRunning);
     enemyTimer.SetEnabled(enemyRunning);
 }

@@ -116,6 +116,33 @@ TEST(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
     EXPECT_FALSE(b.enemyTimer.Enabled());
 }
 
+TEST(DemoWindowTest, AGameStartedWhileHeldIsRecordedFromItsStart) {
+    TempFolder folder;
+    const std::string map = folder.File("ring.wad"), demo = folder.File("game.demo");
+    WriteRing(map);
+    Window w;
+    GameWindow& window = *w.window;
+    window.RecordInto(demo);
+    window.StartMapAt(map);
+    w.StopTimers();
+    for (int i = 0; i < 400 && window.State().Lives > 0; ++i)
+        window.TickEnemies();
+    w.Key(Qt::Key_P, Qt::NoModifier);
+    ASSERT_TRUE(window.Held());
+    window.StartMapAt(map);  // the lives back at five, and the game resumed
+    EXPECT_FALSE(window.Held());
+    w.StopTimers();
+    w.Key(Qt::Key_8);
+    window.TickPlayer();
+    window.TickEnemies();
+    window.close();
+    const Demo read = ReadDemoFile(demo);
+    EXPECT_EQ(read.outcome.lives, 5u);
+    const DemoVerdict verdict = VerifyDemo(read);
+    EXPECT_FALSE(verdict.difference.has_value())
+        << "differs at event " << verdict.difference->index;
+}
+
 TEST(DemoWindowTest, AFileThatIsNoDemoIsRefusedInABox) {
     TempFolder folder;
     const std::string map = folder.File("ring.wad");
