@@ -465,6 +465,10 @@ Step on every floor cell and keep away from the enemies.
         <source>一時停止中</source>
         <translation>Paused</translation>
     </message>
+    <message>
+        <source>ステージ</source>
+        <translation>Stages</translation>
+    </message>
 </context>
 <context>
     <name>KeyBindings</name>
@@ -664,6 +668,25 @@ cannot be played: %2</translation>
     </message>
 </context>
 <context>
+    <name>StagePlay</name>
+    <message>
+        <source>ステージのマップが見つかりません</source>
+        <translation>No stage maps found</translation>
+    </message>
+    <message>
+        <source>%1	%2 ♥%3</source>
+        <translation>%1	%2 ♥%3</translation>
+    </message>
+    <message>
+        <source>次のステージ「%1」に進みますか？</source>
+        <translation>Go on to the next stage, “%1”?</translation>
+    </message>
+    <message>
+        <source>すべてのステージを終えました。記録の合計時間: %1</source>
+        <translation>Every stage is finished. Total time of the records: %1</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>迷路の追いかけっこゲームのマップ エディター。</source>
@@ -710,8 +733,12 @@ To use the arrow keys always, write arrowKeys=true under [keys] in ~/.config/maz
         <translation>Replay the demo at its recorded pace; keys other than Esc and the pause keys are ignored.</translation>
     </message>
     <message>
+        <source>ステージのマップをこのフォルダーから読みます。</source>
+        <translation>Reads the stage maps from this folder.</translation>
+    </message>
+    <message>
         <source>--record、--replay、--verify は一つだけで、マップは --record とだけ使えます</source>
-        <translation>use one of --record, --replay and --verify, and a map only with --record</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

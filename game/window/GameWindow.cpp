@@ -24,6 +24,7 @@
 #include "game/core/StartGame.h"
 #include "game/window/CanvasWidget.h"
 #include "game/window/DemoTexts.h"
+#include "game/window/StagePlay.h"
 #include "mapfile/MapFile.h"
 
 namespace {
@@ -132,6 +133,14 @@ void GameWindow::BuildMenus() {
 
     aboutAction = bar->addAction(tr("バージョン情報"));
     connect(aboutAction, &QAction::triggered, this, &GameWindow::ShowAbout);
+
+    stagesMenu = bar->addMenu(tr("ステージ"));
+    stages_ = std::make_unique<StagePlay>(
+        *stagesMenu, *dialogs_, [this](const std::string& path) { return PlayMap(path); });
+}
+
+void GameWindow::UseMapsFolder(const std::string& folder) {
+    stages_->UseFolder(folder);
 }
 
 void GameWindow::BuildPreferenceItems() {
@@ -299,18 +308,25 @@ void GameWindow::StartMap(const QString& fileName) {
 }
 
 void GameWindow::StartMapAt(const std::string& path) {
+    if (PlayMap(path)) stages_->Leave();
+}
+
+bool GameWindow::PlayMap(const std::string& path) {
     try {
         StartGame(state_, *this, path);
+        return true;
     } catch (const MapFileError& error) {
         dialogs_->Error(GameTitle(),
                         MapFileErrorMessage(MapFileAction::Read, ShownFileName(path), error));
     } catch (const MapRefusedError& error) {
         dialogs_->Error(GameTitle(), MapRefusedMessage(ShownFileName(path), error.Refusal()));
     }
+    return false;
 }
 
 void GameWindow::TickPlayer() {
     PlayerTick(state_, *this);
+    stages_->PlayerTicked();
 }
 
 void GameWindow::TickEnemies() {
@@ -485,17 +501,23 @@ void GameWindow::ShowCounts(int visits, int floorTotal) {
 }
 
 void GameWindow::ShowMessage(GameMessage message) {
-    const QString text = message == GameMessage::Finished ? tr("終了！") : tr("あなたは死にました");
+    const bool finished = message == GameMessage::Finished;
+    // The stage's result is what it was at the finish, not after the box.
+    if (finished) stages_->Finished(state_.Lives);
+    const QString text = finished ? tr("終了！") : tr("あなたは死にました");
     if (!recorder_ && !replay_) {
         dialogs_->Message(GameTitle(), text);
+        // The next stage starts once the finish check that showed the box has ended.
+        if (finished) QTimer::singleShot(0, stages_.get(), &StagePlay::AfterFinishBox);
         return;
     }
     // Recorded or replayed, the box opens once the rules have handled the event that shows
     // it, so that every event is whole in the demo and the replay's events run behind it. A
     // death ends the game: its demo is written before the box.
-    QTimer::singleShot(0, this, [this, text, message] {
+    QTimer::singleShot(0, this, [this, text, message, finished] {
         if (message == GameMessage::Died) SaveDemo();
         dialogs_->Message(GameTitle(), text);
+        if (finished) stages_->AfterFinishBox();
     });
 }
 

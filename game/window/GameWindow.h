@@ -23,6 +23,7 @@ class QKeyEvent;
 class QMenu;
 class QProgressBar;
 class QSettings;
+class StagePlay;
 
 // The main window's caption has no blank before the full-width "！"; the boxes' title has one.
 // Both are the game's own, so both are kept.
@@ -47,7 +48,7 @@ class GameWindow : public QMainWindow, private GameView {
     const QImage& Canvas() const;
     QSize ClientSize() const;
 
-    QMenu *fileMenu, *settingsMenu, *enemySpeedMenu, *viewSizeMenu;
+    QMenu *fileMenu, *settingsMenu, *enemySpeedMenu, *viewSizeMenu, *stagesMenu;
     QAction *loadFileAction, *startAction, *exitAction, *hideMapAction, *aboutAction;
     std::array<QAction*, 6> enemySpeedActions;  // slow to fastest
     std::array<QAction*, 7> viewSizeActions;    // 100 x 100 .. 600 x 600, then the full window
@@ -71,6 +72,9 @@ class GameWindow : public QMainWindow, private GameView {
     void StartMap(const QString& fileName);
     // The same for a path as the file system spells it.
     void StartMapAt(const std::string& path);
+    // The stages are the maps of `folder` (none when empty), in the menu after About.
+    void UseMapsFolder(const std::string& folder);
+    StagePlay& Stages() { return *stages_; }
     void ShowAbout();
 
     // Takes the player's preferences: the rules' ticks, and with keeping on the kept choices,
@@ -112,6 +116,8 @@ class GameWindow : public QMainWindow, private GameView {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Plays a map; false when it was refused (in a box).
+    bool PlayMap(const std::string& path);
     void BuildMenus();
     void BuildPreferenceItems();
     void BuildKeyActions();
@@ -148,6 +154,7 @@ class GameWindow : public QMainWindow, private GameView {
     QSettings* store_ = nullptr;
     std::optional<int> enemySpeedChoice_, viewSizeChoice_;  // as chosen in this run
     GamePause pause_{playerTimer, enemyTimer, finishTimer};
+    std::unique_ptr<StagePlay> stages_;
     bool fullScreenToggled_ = false;  // the next resize is the full screen's
 
     // Handles the demo's events that are due and waits for the next one.

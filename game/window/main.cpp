@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include "dialogs/Translations.h"
 #include "game/window/DemoTexts.h"
 #include "game/window/GameWindow.h"
+#include "game/window/StageList.h"
 
 int main(int argc, char** argv) {
     const QString arrowKeys = QStringLiteral("arrow-keys");
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
     const QString verify = QStringLiteral("verify");
     const QString record = QStringLiteral("record");
     const QString replay = QStringLiteral("replay");
+    const QString maps = QStringLiteral("maps");
     const CommandLine line = ReadCommandLineOrExit(argc, argv, [&] {
         CommandLineWords words;
         words.name = GameTitle();
@@ -54,6 +57,10 @@ int main(int argc, char** argv) {
                                         "デモを画面なしで再生し、結果を一行で示します。記録どおり"
                                         "なら 0、違えば 1、デモでなければ 2 で終わります。"),
                 QStringLiteral("FILE")),
+            QCommandLineOption(
+                maps,
+                QApplication::translate("main", "ステージのマップをこのフォルダーから読みます。"),
+                QStringLiteral("DIR")),
         };
         return words;
     });
@@ -93,6 +100,9 @@ int main(int argc, char** argv) {
 
     GameWindow window;
     if (line.values.contains(record)) window.RecordInto(line.values.at(record));
+    window.UseMapsFolder(
+        FindMapsFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+                       line.values.contains(maps) ? line.values.at(maps) : std::string()));
     window.show();
     // Once shown, as a player's first choices would be: the picture has its size then.
     window.UsePreferences(preferences, settings.get());

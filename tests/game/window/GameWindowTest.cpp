@@ -48,7 +48,7 @@ class GameWindowTest : public ::testing::Test {
 
 TEST_F(GameWindowTest, MenusInOrderWithTheirCaptions) {
     EXPECT_EQ(Captions(form->menuBar()->actions()),
-              (QStringList{"FILE", "設定", "バージョン情報"}));
+              (QStringList{"FILE", "設定", "バージョン情報", "ステージ"}));
     EXPECT_EQ(form->menuBar()->actions()[2]->menu(), nullptr);
     EXPECT_EQ(Captions(form->fileMenu->actions()),
               (QStringList{"LOAD_FILE", "START", "-", "EXIT"}));

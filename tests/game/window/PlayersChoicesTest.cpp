@@ -10,8 +10,8 @@
 #include <QTextStream>
 #include <QTranslator>
 
-#include "game/core/EnemyTick.h"
 #include "dialogs/SettingsFile.h"
+#include "game/core/EnemyTick.h"
 #include "game/window/GamePreferences.h"
 #include "game/window/GameWindow.h"
 #include "mapfile/MapFile.h"

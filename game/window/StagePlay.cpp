@@ -1,0 +1,80 @@
+#include "game/window/StagePlay.h"
+
+#include <QAction>
+#include <QDate>
+#include <QMenu>
+#include <cstdio>
+
+#include "dialogs/ModalDialogs.h"
+#include "game/core/GameState.h"
+#include "game/window/GameWindow.h"
+
+StagePlay::StagePlay(QMenu& menu, ModalDialogs& dialogs,
+                     std::function<bool(const std::string&)> start, StageRecordsFile file,
+                     QObject* parent)
+    : QObject(parent),
+      menu_(menu),
+      dialogs_(dialogs),
+      start_(std::move(start)),
+      file_(std::move(file)),
+      complaints_(stderr) {
+    FillMenu();
+}
+
+void StagePlay::UseFolder(const std::string& folder) {
+    stages_ = folder.empty() ? std::vector<Stage>() : ListStages(folder);
+    current_.reset();
+    records_ = file_.Read(complaints_);
+    FillMenu();
+}
+
+void StagePlay::FillMenu() {
+    menu_.clear();
+    if (stages_.empty()) {
+        menu_.addAction(tr("ステージのマップが見つかりません"))->setEnabled(false);
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(stages_.size()); ++i) {
+        QString text = stages_[i].title;
+        if (const StageRecord* record = records_.Find(stages_[i].fileName))
+            text = tr("%1\t%2 ♥%3")
+                       .arg(text, QString::fromStdString(FormatStageTime(record->tenths)))
+                       .arg(record->lives);
+        connect(menu_.addAction(text), &QAction::triggered, this, [this, i] { Play(i); });
+    }
+}
+
+void StagePlay::Play(int index) {
+    if (index < 0 || index >= static_cast<int>(stages_.size())) return;
+    if (!start_(stages_[index].path)) return;  // refused in a box; the game in progress goes on
+    current_ = index;
+    ticks_ = 0;
+}
+
+void StagePlay::Finished(int lives) {
+    if (!current_) return;
+    finished_ = current_;
+    const StageRecord result{ticks_ * PlayerTickPeriod / 100, lives,
+                             QDate::currentDate().toString(Qt::ISODate).toStdString()};
+    if (records_.Offer(stages_[*current_].fileName, result)) {
+        file_.Write(records_, complaints_);
+        FillMenu();
+    }
+    current_.reset();
+}
+
+void StagePlay::AfterFinishBox() {
+    const std::optional<int> finished = std::exchange(finished_, std::nullopt);
+    if (!finished) return;
+    const int next = *finished + 1;
+    if (next < static_cast<int>(stages_.size())) {
+        if (dialogs_.AskYesNo(GameTitle(),
+                              tr("次のステージ「%1」に進みますか？").arg(stages_[next].title),
+                              ModalDialogs::DefaultAnswer::Yes))
+            Play(next);
+        return;
+    }
+    dialogs_.Message(GameTitle(),
+                     tr("すべてのステージを終えました。記録の合計時間: %1")
+                         .arg(QString::fromStdString(FormatStageTime(records_.TotalTenths()))));
+}
