@@ -738,7 +738,7 @@ To use the arrow keys always, write arrowKeys=true under [keys] in ~/.config/maz
     </message>
     <message>
         <source>--record、--replay、--verify は一つだけで、マップは --record とだけ使えます</source>
-        <translation type="unfinished"></translation>
+        <translation>use one of --record, --replay and --verify, and a map only with --record</translation>
     </message>
 </context>
 </TS>
