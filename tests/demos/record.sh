@@ -2,7 +2,7 @@
 # Records the demo corpus by playing real games through the window under Xvfb, with number-pad
 # keys and the menus, as a player would. Run it to make the corpus anew after a change that is
 # meant to change the rules, then check the new demos in:
-#   bash tests/demos/record.sh build/debug/game/window/mazegame tests/demos maps
+#   bash tests/demos/record.sh build/debug/bin/mazegame tests/demos maps
 source "$(dirname "$0")/../e2e/lib.sh"
 game=$(realpath "$1") out=$(realpath "$2") maps=$(realpath "$3")
 start_x
