@@ -1,5 +1,7 @@
 #include "editor/window/EditorWindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -56,6 +58,14 @@ bool IsUndoOrRedo(const QKeyEvent& event) {
            QKeySequence(event.keyCombination()) == QKeySequence(Qt::CTRL | Qt::Key_Y);
 }
 
+// The editor's one window is a window to assistive technology (a frame, with its caption),
+// not the filler a plain top-level widget would be.
+QAccessibleInterface* MakeWindowAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("EditorWindow") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 QAction* MakeAction(QWidget* window, const QList<QKeySequence>& keys) {
     auto* action = new QAction(window);
     action->setShortcuts(keys);
@@ -90,6 +100,11 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
       recovery_(std::make_unique<RecoveryKeeper>(document_, *dialogs_, *session_)),
       fileWatch_(std::make_unique<FileChangeWatch>(document_, *dialogs_)),
       play_(std::make_unique<PlayStarter>(*dialogs_, *session_)) {
+    static const bool accessibleWindow = [] {
+        QAccessible::installFactory(MakeWindowAccessible);
+        return true;
+    }();
+    (void)accessibleWindow;
     setWindowTitle(tr("Maze File"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/editor16.png")));
     setAcceptDrops(true);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The grid as a screen reader hears it, through a real AT-SPI client on a private session bus:
 # Tab to the grid, Right, Right, Down focus the cell at column 3, row 2 and say what it is;
-# Space changes its name to the new kind. The program is announced by the editor's name.
+# Space changes its name to the new kind. The program is announced by the editor's name, and
+# its window is a frame.
 [ -n "${MAZE_PRIVATE_BUS:-}" ] ||
     MAZE_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 source "$(dirname "$0")/lib.sh"
@@ -45,8 +46,8 @@ for _ in $(seq 8); do
     xdotool key Tab
     wait_heard $'^focus:\t0\ttable\tMaze grid\t' 10 && break
 done
-wait_heard $'^focus:\t0\ttable\tMaze grid\tMaze Editor$' ||
-    fail "Tab never reached the grid, or the program is not announced as Maze Editor: $(since_mark)"
+wait_heard $'^focus:\t0\ttable\tMaze grid\tMaze Editor\tframe$' ||
+    fail "Tab never reached the grid, or the program is not announced as Maze Editor in a frame: $(since_mark)"
 mark_heard
 keys Right Right Down
 wait_heard $'^focus:\t0\ttable cell\tColumn 3, row 2: floor\t' ||

@@ -1,5 +1,5 @@
-"""A screen reader's ears: writes every focus, name-change and window event that reaches an
-AT-SPI client, one line each: type, detail, role, name, application."""
+"""A screen reader's ears: writes every focus and name-change event that reaches an AT-SPI
+client, one line each: type, detail, role, name, application, the role of its first window."""
 import sys
 
 import pyatspi
@@ -14,10 +14,13 @@ def heard(event):
     except Exception:  # the object may be gone already
         role, name = "?", "?"
     try:
-        application = source.getApplication().name
+        application = source.getApplication()
+        name_of_application = application.name
+        window_role = application.getChildAtIndex(0).getRoleName()
     except Exception:
-        application = "?"
-    out.write("\t".join([event.type, str(event.detail1), role, name, application]) + "\n")
+        name_of_application = window_role = "?"
+    out.write("\t".join([event.type, str(event.detail1), role, name, name_of_application,
+                         window_role]) + "\n")
 
 
 pyatspi.Registry.registerEventListener(

@@ -660,6 +660,7 @@ TEST_F(EditorTest, AssistiveTechnologyHearsTheCursorCellAndEveryToggle) {
                          {QAccessible::Focus, "列 2、行 1：床"},
                          {QAccessible::NameChanged, "列 2、行 1：壁"},
                          {QAccessible::Focus, "列 2、行 2：床"}}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.get())->role(), QAccessible::Window);
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form->gridView);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->role(), QAccessible::Table);
