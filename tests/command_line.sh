@@ -34,6 +34,17 @@ done
 run "$game" --help
 grep -q 'Pause' <<<"$out" && grep -q 'F11' <<<"$out" || fail "--help lacks the pause and full-screen keys"
 grep -q -- '--keep-settings' <<<"$out" || fail "--help lacks --keep-settings"
+for option in --record --replay --verify; do
+    grep -q -- "$option <FILE>" <<<"$out" || fail "--help lacks $option"
+done
+# One demo option at a time, and a map only with --record: refused before any display.
+for line in "--record a.demo --replay b.demo" "--verify a.demo --replay b.demo" \
+    "--replay a.demo map.wad" "--verify=a.demo map.wad"; do
+    # shellcheck disable=SC2086
+    run "$game" $line
+    [ "$status" = 2 ] && [ "$(wc -l <"$work/err")" = 1 ] ||
+        fail "'$line' exited $status: $err"
+done
 # In English, plain ASCII.
 
 run_english() {
