@@ -83,8 +83,11 @@ void CheckEvent(const DemoEvent& event, std::uint8_t kind, std::uint16_t zero, s
         throw DemoError(Kind::BadEventValue, offset + field, value, 0, index);
     };
     if (zero != 0) bad(10, zero);
-    const bool takesAction = event.kind == GameEvent::Action || event.kind == GameEvent::MapHidden;
-    const int actions = event.kind == GameEvent::Action ? 6 : 2;
+    const bool takesAction = event.kind == GameEvent::PlayerTick ||
+                             event.kind == GameEvent::Action || event.kind == GameEvent::MapHidden;
+    const int actions = event.kind == GameEvent::PlayerTick ? 32
+                        : event.kind == GameEvent::Action   ? 6
+                                                            : 2;
     if (takesAction ? event.action >= actions : event.action != 0) bad(5, event.action);
     switch (event.kind) {
         case GameEvent::EnemySpeed:

@@ -35,7 +35,9 @@ struct DemoOutcome {
 struct DemoEvent {
     std::uint32_t milliseconds = 0;  // since the game started
     GameEvent kind = GameEvent::PlayerTick;
-    std::uint8_t action = 0;  // Action: the PlayerAction; MapHidden: 1 hidden, 0 shown
+    // PlayerTick: the move it carried (LatchedMove); Action: the PlayerAction; MapHidden: 1
+    // hidden, 0 shown.
+    std::uint8_t action = 0;
     std::int16_t first = 0;   // EnemySpeed: the period; ViewSize: the width
     std::int16_t second = 0;  // ViewSize: the height
     std::uint32_t check = 0;  // EventCheck of the state once handled

@@ -73,7 +73,8 @@ void DemoRecorder::EventHandled(const GameState& state, GameEvent event, int fir
     recorded.milliseconds = std::max(
         before, static_cast<std::uint32_t>(std::min<std::uint64_t>(now - origin_, UINT32_MAX)));
     recorded.kind = event;
-    if (event == GameEvent::Action || event == GameEvent::MapHidden) {
+    if (event == GameEvent::PlayerTick || event == GameEvent::Action ||
+        event == GameEvent::MapHidden) {
         recorded.action = static_cast<std::uint8_t>(first);
     } else {
         recorded.first = static_cast<std::int16_t>(first);

@@ -40,6 +40,7 @@ void DemoReplay::Step(GameState& state, GameView& view) {
         case GameEvent::PlayerTick:
             if (paused_) Differs(Kind::TickWhilePaused);
             if (!state.PlayerTimerRunning) Differs(Kind::TickWhileStopped);
+            if (LatchedMove(state) != event.action) Differs(Kind::StateDiffers);
             PlayerTick(state, view);
             break;
         case GameEvent::EnemyTick:

@@ -6,7 +6,7 @@
 
 // The events the rules handle, as a demo keeps them. The numbers are stored in demo files.
 enum class GameEvent : std::uint8_t {
-    PlayerTick = 1,
+    PlayerTick = 1,  // with the move it carried: LatchedMove before the tick
     EnemyTick = 2,
     FinishCheck = 3,
     Action = 4,      // a key that changed the latched move: the PlayerAction

@@ -42,7 +42,13 @@ void QueueAction(GameState& state, PlayerAction action) {
     RecordEvent(state, GameEvent::Action, static_cast<int>(action));
 }
 
+int LatchedMove(const GameState& state) {
+    return state.WantForward | state.WantLeft << 1 | state.WantRight << 2 | state.WantBack << 3 |
+           (IsStepPending(state.Player.Dir) ? 16 : 0);
+}
+
 void PlayerTick(GameState& state, GameView& view) {
+    const int carried = state.Recorder ? LatchedMove(state) : 0;
     PlayerRecord& player = state.Player;
     ShowMapCell(state, view, player.X, player.Y, state.ShownCells.At(player.X, player.Y));
 
@@ -76,7 +82,7 @@ void PlayerTick(GameState& state, GameView& view) {
     state.BobPhase ^= 1;
     view.ShowView(state.ViewWindow, state.BobPhase);
     state.WantForward = state.WantLeft = state.WantRight = state.WantBack = false;
-    RecordEvent(state, GameEvent::PlayerTick);
+    RecordEvent(state, GameEvent::PlayerTick, carried);
 }
 
 void AnnounceFinish(GameState& state, GameView& view) {

@@ -214,6 +214,17 @@ TEST_F(DemoTest, TheFirstChangedEventIsNamed) {
     EXPECT_EQ(verdict.difference->index, key);
     EXPECT_EQ(verdict.difference->kind, DemoDifference::Kind::StateDiffers);
 
+    // A tick that carried another move than the keys before it latched.
+    changed = demo;
+    std::size_t carrying = 0;
+    while (changed.events[carrying].kind != GameEvent::PlayerTick ||
+           changed.events[carrying].action == 0)
+        ++carrying;
+    changed.events[carrying].action ^= 1;
+    verdict = VerifyDemo(changed);
+    ASSERT_TRUE(verdict.difference.has_value());
+    EXPECT_EQ(verdict.difference->index, carrying);
+
     // Another generator: the first enemy tick whose moves drew differently, never earlier.
     changed = demo;
     changed.randomState ^= 1;
@@ -311,8 +322,18 @@ TEST_F(DemoTest, BadDemosAreRefusedWithWhatAndWhere) {
          valid.size()},
         {"event kind 0", [=](auto& b) { b[firstEvent + 4] = 0; }, Kind::BadEvent, firstEvent + 4},
         {"event kind 10", [=](auto& b) { b[firstEvent + 4] = 10; }, Kind::BadEvent, firstEvent + 4},
-        {"a tick with an argument", [=](auto& b) { b[firstEvent + 5] = 1; }, Kind::BadEventValue,
-         firstEvent + 5},
+        {"a finish check with a value",
+         [=](auto& b) {
+             b[firstEvent + 4] = 3;
+             b[firstEvent + 5] = 1;
+         },
+         Kind::BadEventValue, firstEvent + 5},
+        {"a tick carrying a move out of range",
+         [=](auto& b) {
+             b[firstEvent + 4] = 1;
+             b[firstEvent + 5] = 32;
+         },
+         Kind::BadEventValue, firstEvent + 5},
         {"time going back",
          [=](auto& b) {
              PutU32(b, firstEvent + 16, 0);
