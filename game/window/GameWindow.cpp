@@ -280,7 +280,7 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void GameWindow::ShowCaption() {
-    const bool held = Held() || (replay_ && (replay_->Paused() || replayPausedAt_ >= 0));
+    const bool held = Held() || (replay_ && replay_->Paused());
     setWindowTitle(held ? caption_ + tr(" [一時停止中]") : caption_);
 }
 
@@ -492,7 +492,7 @@ void GameWindow::ShowView(const ViewCells& cells, int bobPhase) {
 void GameWindow::ShowLayout(const ViewLayout& layout) {
     Repaint(painter_.LayOut(layout));
     livesBar_->move(layout.MinimapLeft, LivesBarTop);
-    if (Held() || (replay_ && (replay_->Paused() || replayPausedAt_ >= 0))) ShowHeldMark();
+    if (Held() || (replay_ && replay_->Paused())) ShowHeldMark();
 }
 
 void GameWindow::ShowCounts(int visits, int floorTotal) {

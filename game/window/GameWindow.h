@@ -84,7 +84,8 @@ class GameWindow : public QMainWindow, private GameView {
 
     // P and Pause: the game's timers stop, the keys that move are ignored and the view carries
     // a mark until resumed.
-    bool Held() const { return pause_.Held(); }
+    // In a replay, the pause keys hold the replay instead.
+    bool Held() const { return pause_.Held() || replayPausedAt_ >= 0; }
     void Hold();
     void Resume();
     void ToggleFullScreen();
@@ -105,6 +106,7 @@ class GameWindow : public QMainWindow, private GameView {
     bool Replay(const std::string& path);
     bool Replaying() const { return replay_ != nullptr; }
     bool ReplayOver() const { return replay_ && replay_->AtEnd(); }
+    std::size_t NextEventIndex() const { return replay_ ? replay_->NextIndex() : 0; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -103,6 +103,16 @@ TEST(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
     replayed.Key(Qt::Key_8);  // the player's keys are not heard
     replayed.Key(Qt::Key_4);
     replayed.Key(Qt::Key_N, Qt::ControlModifier);
+    // The pause keys hold the replay and let it go on.
+    ASSERT_FALSE(b.ReplayOver());
+    replayed.Key(Qt::Key_P, Qt::NoModifier);
+    EXPECT_TRUE(b.Held());
+    EXPECT_TRUE(b.windowTitle().endsWith(" [一時停止中]"));
+    const std::size_t heldAt = b.NextEventIndex();
+    QTest::qWait(150);
+    EXPECT_EQ(b.NextEventIndex(), heldAt) << "the replay went on while held";
+    replayed.Key(Qt::Key_Pause, Qt::NoModifier);
+    EXPECT_FALSE(b.Held());
     ASSERT_TRUE(QTest::qWaitFor([&] { return b.ReplayOver(); }, 20000));
     QCoreApplication::processEvents();
 
