@@ -53,8 +53,8 @@ QString TypeName(FileType type) {
     return QCoreApplication::translate("MapFileMessages", "通常のファイルではないもの");
 }
 
-// The reason with its number: the table's own, the system's errno, or none for a path that
-// is not a plain file (a folder is the table's access denied).
+// The reason with its number: our error code, the system's errno, or none for a path that
+// is not a plain file (a folder is our access denied).
 QString ReasonText(const MapFileError& error) {
     switch (error.GetKind()) {
         case MapFileError::Kind::Listed:

@@ -133,7 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     window.LoadMaze();
                     const bool whole = size - i >= MapFileBytes;
                     Check(script.boxes.empty() == whole, "only a short file is refused");
-                    if (!whole) Check(window.Document().Maze() == before, "a refused load keeps all");
+                    if (!whole)
+                        Check(window.Document().Maze() == before, "a refused load keeps all");
                     script.boxes.clear();
                     i = size;
                 }

@@ -30,7 +30,7 @@ void Check(bool condition, const char* what) {
 void CheckInvariants(const GameState& state, const RecordingGameView& view) {
     Check(IsOnGrid(state.Player.X, state.Player.Y), "player on the grid");
     Check(state.Player.Dir >= 0 && state.Player.Dir <= 19, "player facing");
-    Check(state.EnemyNumber <= MaxEnemyNumber, "enemy number within the table");
+    Check(state.EnemyNumber <= MaxEnemyNumber, "enemy number within the enemies' array");
     for (int i = 0; i <= state.EnemyNumber; ++i) {
         Check(IsOnGrid(state.Enemies[i].X, state.Enemies[i].Y), "enemy on the grid");
         Check(state.Enemies[i].Dir >= 0 && state.Enemies[i].Dir <= 3, "enemy facing");

@@ -191,7 +191,11 @@ void WriteInPlace(const std::string& target, const MapFileContent& content,
 
 // How the names of this target's temporary files start: ".name.", then six characters.
 std::string TemporaryStem(const std::string& target) {
-    return "." + BaseName(target).substr(0, MaxTemporaryStem) + ".";
+    const std::string name = BaseName(target);
+    std::string stem(1, '.');
+    stem.append(name, 0, MaxTemporaryStem);
+    stem.push_back('.');
+    return stem;
 }
 
 std::string TemporaryPrefix(const std::string& target) {

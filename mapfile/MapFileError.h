@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-// The failures the map file table names, with their numbers.
+// The map file code's own error codes, with their numbers.
 inline constexpr int ErrorFileNotFound = 2;
 inline constexpr int ErrorPathNotFound = 3;
 inline constexpr int ErrorTooManyOpenFiles = 4;
@@ -15,18 +15,18 @@ inline constexpr int ErrorDiskFull = 101;
 enum class FileType { Folder, NamedPipe, CharacterDevice, BlockDevice, Socket, Other };
 
 // A map file that could not be read or written. Three kinds, so that a message never confuses
-// them: a failure the table names (its number), any other system error (its errno, which may
-// equal a table number: EIO is 5), and a path that is not a plain file.
+// them: a failure with an error code of ours (its number), any other system error (its errno,
+// which may equal one of our codes: EIO is 5), and a path that is not a plain file.
 class MapFileError : public std::runtime_error {
   public:
     enum class Kind { Listed, System, NotAFile };
 
-    // A failure the table names.
+    // A failure with an error code of ours.
     MapFileError(int number, const std::string& fileName);
     static MapFileError System(int error, const std::string& fileName);
-    // A folder is the table's access denied (5); any other type has no number.
+    // A folder is our access denied (5); any other type has no number.
     static MapFileError NotAFile(FileType type, const std::string& fileName);
-    // A file shorter than a map: the table's 100, with the bytes it held.
+    // A file shorter than a map: our 100, with the bytes it held.
     static MapFileError TooShort(std::size_t bytesFound, const std::string& fileName);
 
     Kind GetKind() const { return kind_; }

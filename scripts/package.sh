@@ -19,5 +19,8 @@ fi
 # The source package from the clean copy, then the binary packages.
 (cd "$out" && dpkg-source -b src)
 cd "$out/src"
-DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -b -us -uc
+# The user's own options stand; a parallel build only where they name none.
+options=${DEB_BUILD_OPTIONS:-}
+[[ " $options " == *" parallel="* ]] || options="${options:+$options }parallel=$(nproc)"
+DEB_BUILD_OPTIONS=$options dpkg-buildpackage -b -us -uc
 ls "$out"/*.deb

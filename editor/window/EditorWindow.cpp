@@ -144,8 +144,8 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
         if (!document_.FileName().empty()) RememberFileName(document_.FileName());
     });
     connect(fileWatch_.get(), &FileChangeWatch::ReloadWanted, this,
-            [this] { ReadFile(document_.FileName(), ShownFileName(document_.FileName()), false); });
-    gridView->OnMouseDown = [this](Qt::MouseButton, int x, int y) { ToggleCellAt(x, y); };
+            [this] { LoadFrom(document_.FileName(), ShownFileName(document_.FileName()), false); });
+    gridView->OnPress = [this](Qt::MouseButton, int x, int y) { ToggleCellAt(x, y); };
     gridView->OnToggleKey = [this](GridCell cell) {
         document_.ToggleCell(cell);
         gridView->ReportCursorCell();
@@ -356,7 +356,7 @@ bool EditorWindow::AskAboutWarning(const SaveWarning& warning, const QString& qu
                               ModalDialogs::DefaultAnswer::No);
 }
 
-bool EditorWindow::ReadFile(const std::string& path, const QString& shown, bool asStart) {
+bool EditorWindow::LoadFrom(const std::string& path, const QString& shown, bool asStart) {
     try {
         if (asStart)
             document_.Open(path);
@@ -389,7 +389,7 @@ void EditorWindow::LoadMaze() {
     lastFileName_ = *fileName;
     openDialogFileName_ = *fileName;
     lastFilePath_ = FileSystemPath(*fileName);
-    ReadFile(lastFilePath_, *fileName, false);
+    LoadFrom(lastFilePath_, *fileName, false);
 }
 
 void EditorWindow::OpenAtStart(const QString& fileName) {
@@ -400,7 +400,7 @@ void EditorWindow::OpenAtStart(const std::string& given) {
     // Absolute, as the dialogs give names: the Save dialog then offers this very file.
     std::error_code ignored;
     const std::string path = std::filesystem::absolute(given, ignored).string();
-    if (!ReadFile(path, ShownFileName(path), true)) return;
+    if (!LoadFrom(path, ShownFileName(path), true)) return;
     RememberFileName(path);
     openDialogFileName_ = lastFileName_;
 }
@@ -441,7 +441,7 @@ void EditorWindow::dropEvent(QDropEvent* event) {
 bool EditorWindow::OpenDropped(const std::string& path) {
     if (!SettleUnsavedWork(tr("迷路は保存されていません。ほかのマップを開く前に保存しますか？")))
         return false;
-    if (!ReadFile(path, ShownFileName(path), false)) return false;
+    if (!LoadFrom(path, ShownFileName(path), false)) return false;
     RememberFileName(path);
     openDialogFileName_ = lastFileName_;
     return true;

@@ -113,7 +113,7 @@ class EditorWindow : public QWidget {
     void RequestRedraw();
     void PlaceControls();
     void UpdateHistoryActions();
-    bool ReadFile(const std::string& path, const QString& shown, bool asStart);
+    bool LoadFrom(const std::string& path, const QString& shown, bool asStart);
     void ShowReadWork();
     // The name the Save dialog offers next, and the file it stands for.
     void RememberFileName(const std::string& path);

@@ -242,7 +242,7 @@ void GridView::mousePressEvent(QMouseEvent* event) {
     }
     // The keyboard goes on from the pressed cell.
     if (const auto cell = InteriorCellAt(at.x(), at.y(), Zoom())) cursor_ = *cell;
-    if (OnMouseDown) OnMouseDown(event->button(), at.x(), at.y());
+    if (OnPress) OnPress(event->button(), at.x(), at.y());
 }
 
 // The second press of a double click is a press like the first.

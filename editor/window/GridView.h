@@ -24,7 +24,7 @@ class GridView : public ImageView {
     void ReportCursorCell();
 
     // A press at (x, y) in the widget's pixels.
-    std::function<void(Qt::MouseButton, int x, int y)> OnMouseDown;
+    std::function<void(Qt::MouseButton, int x, int y)> OnPress;
     // Space or Enter on the cell under the cursor.
     std::function<void(GridCell)> OnToggleKey;
     // Words for a cell, as assistive technology reads it.

@@ -20,7 +20,7 @@ inline const QString HoldWhenMinimized = QStringLiteral("pause/whenMinimized");
 inline const QString HoldWhenInactive = QStringLiteral("pause/whenInactive");
 }  // namespace GameSettingKeys
 
-// What the player asked the game to do beyond the original: all off unless the settings file
+// What the player asked the game to do beyond its default: all off unless the settings file
 // or the command line turns it on. The menu choices are used only while keeping is on.
 struct GamePreferences {
     bool arrowKeys = false;

@@ -53,7 +53,7 @@ class GameWindow : public QMainWindow, private GameView {
     std::array<QAction*, 6> enemySpeedActions;  // slow to fastest
     std::array<QAction*, 7> viewSizeActions;    // 100 x 100 .. 600 x 600, then the full window
     static constexpr int FullWindowChoice = 6;  // its place in viewSizeActions
-    // Beyond the original, after its items: keep the choices, and hold the game by itself.
+    // After the first items: keep the choices, and hold the game by itself.
     QAction *keepChoicesAction, *holdWhenMinimizedAction, *holdWhenInactiveAction;
     // Keys beyond the default ones, on the window rather than the menu items, so that the menus
     // read as they always have: Ctrl+O opens a map, Ctrl+N or F2 starts, Ctrl+Q exits (each

@@ -62,7 +62,7 @@ TEST_F(MapFileMessages, SystemErrorsAndSpecialFilesAreNamedForWhatTheyAre) {
         MapFileError error;
         QString reason;
     } cases[] = {
-        // EIO is 5, like the table's access denied: the message must not say so.
+        // EIO is 5, like our access denied: the message must not say so.
         {MapFileError::System(EIO, "/x/a.wad"),
          QString::fromLocal8Bit(std::strerror(EIO)) + " (system error 5)."},
         {MapFileError::System(ELOOP, "/x/a.wad"),

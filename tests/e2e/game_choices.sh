@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# What a player may ask of the real game beyond the original: choices kept for the next start
+# What a player may ask of the real game beyond its default: choices kept for the next start
 # (and forgotten again when keeping is off), P holding the game, F11 filling the screen with
 # the pause mark over the whole view, Ctrl+Q.
 source "$(dirname "$0")/lib.sh"
@@ -40,7 +40,7 @@ top=$(client_top)
 shot
 [ "$(pixel 232 $((top + 5)))" = $wall_tile ] || fail "no map at 232 after the kept start"
 [ "$(pixel 340 $((top + 5)))" = $wall_tile ] || fail "the map is not shown after the kept start"
-# Keeping off again: the next start is the original's.
+# Keeping off again: the next start is the default one.
 open_menu 2 && keys Up Up Up Return
 sleep 0.3
 grep -qx keep=false "$conf" || fail "keeping did not turn off: $(cat "$conf")"
@@ -49,7 +49,7 @@ start_program "$game" "$work/maps" 'Quorvel！'
 top=$(client_top)
 shot
 [ "$(pixel 232 $((top + 5)))" = $blue ] && [ "$(pixel 340 $((top + 5)))" = $blue ] ||
-    fail "with keeping off the start is not the original's"
+    fail "with keeping off the start is not the default one"
 quit_game
 
 # P holds the game: the caption says so and the pad moves nothing; P again resumes.

@@ -150,9 +150,9 @@ TEST(MapFile, ErrorCarriesNumberAndFileName) {
 class FailingCalls : public ::testing::Test {
   protected:
     void SetUp() override {
-        original = MazeGrid{};
-        original.bytes.fill(CellFloor);
-        WriteMapFile(folder.File("map.wad"), original, 4);
+        storedGrid = MazeGrid{};
+        storedGrid.bytes.fill(CellFloor);
+        WriteMapFile(folder.File("map.wad"), storedGrid, 4);
         before = ReadAllBytes(folder.File("map.wad"));
     }
 
@@ -162,7 +162,7 @@ class FailingCalls : public ::testing::Test {
     }
 
     TempFolder folder;
-    MazeGrid original;
+    MazeGrid storedGrid;
     std::vector<std::uint8_t> before;
 };
 

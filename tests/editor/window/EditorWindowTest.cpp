@@ -32,14 +32,14 @@ class EditorTest : public ::testing::Test {
         QSettings(QStringLiteral("mazeedit"), QStringLiteral("mazeedit")).clear();
         auto fake = std::make_unique<FakeDialogs>();
         dialogs = fake.get();
-        form = std::make_unique<EditorWindow>(std::move(fake));
-        form->repaintTimer.stop();  // ticks are called by hand
-        form->show();
-        form->RepaintIfPending();
+        editorWindow = std::make_unique<EditorWindow>(std::move(fake));
+        editorWindow->repaintTimer.stop();  // ticks are called by hand
+        editorWindow->show();
+        editorWindow->RepaintIfPending();
     }
 
-    const QImage& Picture() { return form->gridView->Picture(); }
-    const MazeGrid& Grid() { return form->Document().Maze(); }
+    const QImage& Picture() { return editorWindow->gridView->Picture(); }
+    const MazeGrid& Grid() { return editorWindow->Document().Maze(); }
     QString Path(const std::string& name) { return QString::fromStdString(folder.File(name)); }
 
     // The picture as a freshly cleared maze shows it.
@@ -57,27 +57,27 @@ class EditorTest : public ::testing::Test {
     }
 
     FakeDialogs* dialogs;
-    std::unique_ptr<EditorWindow> form;
+    std::unique_ptr<EditorWindow> editorWindow;
     TempFolder folder;
 };
 
 }  // namespace
 
 TEST_F(EditorTest, WindowAndStartPicture) {
-    EXPECT_EQ(form->windowTitle(), "Maze File");
-    EXPECT_EQ(form->gridView->geometry(), QRect(0, 0, 248, 184));
-    EXPECT_EQ(form->clearButton->text(), "迷路クリア");
-    EXPECT_EQ(form->saveButton->text(), "配列セーブ");
-    EXPECT_EQ(form->loadButton->text(), "配列ロード");
-    EXPECT_EQ(form->saveButton->geometry(), QRect(264, 37, 72, 28));
-    EXPECT_EQ(form->enemyCountBox->geometry(), QRect(264, 120, 65, 21));
-    EXPECT_EQ(form->font().pixelSize(), 12);
-    EXPECT_TRUE(form->rect().contains(QRect(0, 0, 337, 142)));
-    EXPECT_EQ(form->clearButton->nextInFocusChain(), form->saveButton);
-    EXPECT_EQ(form->enemyCountBox->TypedCount(), 7);
-    EXPECT_EQ(form->LastFilter(), "Maze Map(*.wad)|*.wad|All(*.*)|*.*|");
+    EXPECT_EQ(editorWindow->windowTitle(), "Maze File");
+    EXPECT_EQ(editorWindow->gridView->geometry(), QRect(0, 0, 248, 184));
+    EXPECT_EQ(editorWindow->clearButton->text(), "迷路クリア");
+    EXPECT_EQ(editorWindow->saveButton->text(), "配列セーブ");
+    EXPECT_EQ(editorWindow->loadButton->text(), "配列ロード");
+    EXPECT_EQ(editorWindow->saveButton->geometry(), QRect(264, 37, 72, 28));
+    EXPECT_EQ(editorWindow->enemyCountBox->geometry(), QRect(264, 120, 65, 21));
+    EXPECT_EQ(editorWindow->font().pixelSize(), 12);
+    EXPECT_TRUE(editorWindow->rect().contains(QRect(0, 0, 337, 142)));
+    EXPECT_EQ(editorWindow->clearButton->nextInFocusChain(), editorWindow->saveButton);
+    EXPECT_EQ(editorWindow->enemyCountBox->TypedCount(), 7);
+    EXPECT_EQ(editorWindow->LastFilter(), "Maze Map(*.wad)|*.wad|All(*.*)|*.*|");
     EXPECT_TRUE(IsStartPicture());
-    EXPECT_FALSE(form->RedrawPending());
+    EXPECT_FALSE(editorWindow->RedrawPending());
 }
 
 TEST_F(EditorTest, PressBoundaries) {
@@ -90,14 +90,14 @@ TEST_F(EditorTest, PressBoundaries) {
                          Case{-3, -3, -1, -1}, Case{4, 100, -1, -1}}) {
         const MazeGrid before = Grid();
         const QImage picture = Picture();
-        form->ToggleCellAt(c.x, c.y);
+        editorWindow->ToggleCellAt(c.x, c.y);
         if (c.cellX < 0) {
             EXPECT_EQ(Grid(), before) << c.x << "," << c.y;
             EXPECT_EQ(Picture(), picture);
         } else {
             EXPECT_EQ(Grid().At(c.cellX, c.cellY), CellWall) << c.x << "," << c.y;
             EXPECT_EQ(Picture().pixel(c.cellX * 8 + 8, c.cellY * 8 + 15), WallOlive);
-            form->ToggleCellAt(c.x, c.y);
+            editorWindow->ToggleCellAt(c.x, c.y);
         }
     }
 }
@@ -110,50 +110,52 @@ TEST_F(EditorTest, PressesToggleWithAnyButton) {
          {Case{0, 6, 0}, Case{6, 0, 6}, Case{3, 6, 0}, Case{7, 0, 6}, Case{200, 0, 6}}) {
         MazeGrid maze = Grid();
         maze.At(5, 5) = c.start;
-        form->Document().Reset(maze, 7);
-        QTest::mouseClick(form->gridView, Qt::RightButton, {}, QPoint(5 * 8 + 12, 5 * 8 + 12));
+        editorWindow->Document().Reset(maze, 7);
+        QTest::mouseClick(editorWindow->gridView, Qt::RightButton, {},
+                          QPoint(5 * 8 + 12, 5 * 8 + 12));
         EXPECT_EQ(Grid().At(5, 5), c.first) << int(c.start);
         EXPECT_EQ(Picture().pixel(52, 52), IsOpen(c.first) ? FloorBlack : WallOlive);
-        QTest::mouseClick(form->gridView, Qt::LeftButton, {}, QPoint(5 * 8 + 8, 5 * 8 + 15));
+        QTest::mouseClick(editorWindow->gridView, Qt::LeftButton, {},
+                          QPoint(5 * 8 + 8, 5 * 8 + 15));
         EXPECT_EQ(Grid().At(5, 5), c.second) << int(c.start);
     }
-    EXPECT_FALSE(form->RedrawPending());  // a press repaints its own square only
+    EXPECT_FALSE(editorWindow->RedrawPending());  // a press repaints its own square only
 }
 
 TEST_F(EditorTest, ClearAfterEditing) {
     for (int x = 20; x < 200; x += 13)
-        form->ToggleCellAt(x, x / 2 + 20);
-    form->enemyCountBox->ShowCount(12);
-    form->clearButton->click();
-    EXPECT_TRUE(form->RedrawPending());
-    form->RepaintIfPending();
+        editorWindow->ToggleCellAt(x, x / 2 + 20);
+    editorWindow->enemyCountBox->ShowCount(12);
+    editorWindow->clearButton->click();
+    EXPECT_TRUE(editorWindow->RedrawPending());
+    editorWindow->RepaintIfPending();
     EXPECT_TRUE(IsStartPicture());
-    EXPECT_EQ(form->enemyCountBox->TypedCount(), 7);
+    EXPECT_EQ(editorWindow->enemyCountBox->TypedCount(), 7);
 }
 
 TEST_F(EditorTest, SaveThenLoad) {
-    form->ToggleCellAt(40, 40);
-    form->enemyCountBox->ShowCount(12);
+    editorWindow->ToggleCellAt(40, 40);
+    editorWindow->enemyCountBox->ShowCount(12);
     const MazeGrid saved = Grid();
     dialogs->answers = {Path("plain")};
-    form->saveButton->click();
+    editorWindow->saveButton->click();
     ASSERT_EQ(dialogs->requests.size(), 1u);
     EXPECT_TRUE(dialogs->requests[0].save);
     EXPECT_EQ(dialogs->requests[0].fileName, "");
     EXPECT_EQ(dialogs->requests[0].filter, "Maze Map(*.wad)|*.wad|All(*.*)|*.*|");
     EXPECT_EQ(ReadAllBytes(folder.File("plain")).size(), 613u);  // no extension added
 
-    form->clearButton->click();
+    editorWindow->clearButton->click();
     dialogs->answers = {Path("plain")};
-    form->loadButton->click();
+    editorWindow->loadButton->click();
     EXPECT_EQ(Grid(), saved);
-    EXPECT_EQ(form->enemyCountBox->TypedCount(), 12);
+    EXPECT_EQ(editorWindow->enemyCountBox->TypedCount(), 12);
     EXPECT_TRUE(dialogs->boxes.empty());
 
     // The next Save offers the loaded file; the Open dialog its own last name.
     dialogs->answers = {QString(), QString()};
-    form->saveButton->click();
-    form->loadButton->click();
+    editorWindow->saveButton->click();
+    editorWindow->loadButton->click();
     EXPECT_EQ(dialogs->requests[2].fileName, Path("plain"));
     EXPECT_EQ(dialogs->requests[3].fileName, Path("plain"));
 }
@@ -162,9 +164,9 @@ TEST_F(EditorTest, LoadedEnemyNumbersAreClamped) {
     for (const auto& [stored, shown] : {std::pair{50, 30}, std::pair{-3, 0}, std::pair{30, 30}}) {
         WriteMapFile(folder.File("n.wad"), OpenField(), stored);
         dialogs->answers = {Path("n.wad")};
-        form->loadButton->click();
-        EXPECT_EQ(form->enemyCountBox->TypedCount(), shown) << stored;
-        EXPECT_EQ(form->enemyCountBox->text(), QString::number(shown));
+        editorWindow->loadButton->click();
+        EXPECT_EQ(editorWindow->enemyCountBox->TypedCount(), shown) << stored;
+        EXPECT_EQ(editorWindow->enemyCountBox->text(), QString::number(shown));
     }
 }
 
@@ -173,51 +175,51 @@ TEST_F(EditorTest, OpenBorderShowsBlackUntilACancelledSave) {
     open.bytes.fill(9);
     WriteMapFile(folder.File("open.wad"), open, 1);
     dialogs->answers = {Path("open.wad")};
-    form->loadButton->click();
-    form->RepaintIfPending();
+    editorWindow->loadButton->click();
+    editorWindow->RepaintIfPending();
     EXPECT_EQ(Picture().pixel(8, 8), FloorBlack);
     EXPECT_EQ(Picture().pixel(239, 175), FloorBlack);
 
     dialogs->answers = {QString()};
-    form->saveButton->click();
-    form->RepaintIfPending();
+    editorWindow->saveButton->click();
+    editorWindow->RepaintIfPending();
     EXPECT_EQ(Picture().pixel(8, 8), WallOlive);
     EXPECT_EQ(Grid().At(0, 0), CellWall);
     EXPECT_EQ(Grid().At(1, 1), 9);
-    EXPECT_EQ(form->LastFileName(), Path("open.wad"));
+    EXPECT_EQ(editorWindow->LastFileName(), Path("open.wad"));
 }
 
 TEST_F(EditorTest, SpinBoxTexts) {
-    form->enemyCountBox->findChild<QLineEdit*>()->setText("-");
-    EXPECT_EQ(form->enemyCountBox->TypedCount(), 0);
+    editorWindow->enemyCountBox->findChild<QLineEdit*>()->setText("-");
+    EXPECT_EQ(editorWindow->enemyCountBox->TypedCount(), 0);
     dialogs->answers = {Path("dash.wad")};
-    form->saveButton->click();
+    editorWindow->saveButton->click();
     const auto bytes = ReadAllBytes(folder.File("dash.wad"));
     ASSERT_EQ(bytes.size(), 613u);
     EXPECT_EQ(bytes[609], 0);
 
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->enemyCountBox->setFocus();
-    form->enemyCountBox->findChild<QLineEdit*>()->selectAll();
-    QTest::keyClicks(form->enemyCountBox, "99");
-    EXPECT_EQ(form->enemyCountBox->text(), "99");
-    form->clearButton->setFocus();
+    editorWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editorWindow.get()));
+    editorWindow->enemyCountBox->setFocus();
+    editorWindow->enemyCountBox->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(editorWindow->enemyCountBox, "99");
+    EXPECT_EQ(editorWindow->enemyCountBox->text(), "99");
+    editorWindow->clearButton->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(form->enemyCountBox->text(), "30");
-    EXPECT_EQ(form->enemyCountBox->TypedCount(), 30);
+    EXPECT_EQ(editorWindow->enemyCountBox->text(), "30");
+    EXPECT_EQ(editorWindow->enemyCountBox->TypedCount(), 30);
 }
 
 TEST_F(EditorTest, FailuresKeepTheMazeAndTheOldFile) {
-    form->ToggleCellAt(40, 40);
-    form->enemyCountBox->ShowCount(4);
+    editorWindow->ToggleCellAt(40, 40);
+    editorWindow->enemyCountBox->ShowCount(4);
     const MazeGrid before = Grid();
     WriteAllBytes(folder.File("short.wad"), std::vector<std::uint8_t>(612, 0));
     for (const char* name : {"missing.wad", "short.wad"}) {
         dialogs->answers = {Path(name)};
-        form->loadButton->click();
+        editorWindow->loadButton->click();
         EXPECT_EQ(Grid(), before) << name;
-        EXPECT_EQ(form->enemyCountBox->TypedCount(), 4);
+        EXPECT_EQ(editorWindow->enemyCountBox->TypedCount(), 4);
     }
     ASSERT_EQ(dialogs->boxes.size(), 2u);
     EXPECT_TRUE(dialogs->boxes[0].error);
@@ -229,10 +231,10 @@ TEST_F(EditorTest, FailuresKeepTheMazeAndTheOldFile) {
     // Saving over a folder fails; the folder's name is offered next time.
     QDir(QString::fromStdString(folder.Path())).mkdir("taken.wad");
     dialogs->answers = {Path("taken.wad")};
-    form->saveButton->click();
+    editorWindow->saveButton->click();
     ASSERT_EQ(dialogs->boxes.size(), 3u);
     EXPECT_TRUE(dialogs->boxes[2].text.contains("I/O エラー 5"));
-    EXPECT_EQ(form->LastFileName(), Path("taken.wad"));
+    EXPECT_EQ(editorWindow->LastFileName(), Path("taken.wad"));
 }
 
 namespace {
@@ -252,24 +254,24 @@ TEST_F(EditorTest, UndoAndRedoWalkBackAndForthThroughEveryKindOfChange) {
     other.At(3, 3) = CellWall;
     WriteMapFile(folder.File("other.wad"), other, 12);
     const auto seen = [&] {
-        form->RepaintIfPending();
-        return Seen{Grid(), Picture(), form->enemyCountBox->text()};
+        editorWindow->RepaintIfPending();
+        return Seen{Grid(), Picture(), editorWindow->enemyCountBox->text()};
     };
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
-        {"toggle", [&] { form->ToggleCellAt(40, 40); }},
-        {"another toggle", [&] { form->ToggleCellAt(100, 60); }},
+        {"toggle", [&] { editorWindow->ToggleCellAt(40, 40); }},
+        {"another toggle", [&] { editorWindow->ToggleCellAt(100, 60); }},
         {"spin up twice (one step)",
          [&] {
-             form->enemyCountBox->stepUp();
-             form->enemyCountBox->stepUp();
+             editorWindow->enemyCountBox->stepUp();
+             editorWindow->enemyCountBox->stepUp();
          }},
-        {"clear", [&] { form->clearButton->click(); }},
+        {"clear", [&] { editorWindow->clearButton->click(); }},
         {"load",
          [&] {
              dialogs->answers = {Path("other.wad")};
-             form->loadButton->click();
+             editorWindow->loadButton->click();
          }},
-        {"toggle after load", [&] { form->ToggleCellAt(200, 100); }},
+        {"toggle after load", [&] { editorWindow->ToggleCellAt(200, 100); }},
     };
     std::vector<Seen> states = {seen()};
     for (const auto& [name, step] : steps) {
@@ -277,25 +279,25 @@ TEST_F(EditorTest, UndoAndRedoWalkBackAndForthThroughEveryKindOfChange) {
         states.push_back(seen());
         ASSERT_NE(states.back(), states[states.size() - 2]) << name << " changed nothing";
     }
-    EXPECT_EQ(form->Document().StepCount(), static_cast<int>(steps.size()));
+    EXPECT_EQ(editorWindow->Document().StepCount(), static_cast<int>(steps.size()));
     for (int i = static_cast<int>(steps.size()) - 1; i >= 0; --i) {
-        form->Document().Undo();
+        editorWindow->Document().Undo();
         EXPECT_EQ(seen(), states[i]) << "undo of " << steps[i].first;
     }
     for (std::size_t i = 1; i < states.size(); ++i) {
-        form->Document().Redo();
+        editorWindow->Document().Redo();
         EXPECT_EQ(seen(), states[i]) << "redo of " << steps[i - 1].first;
     }
 }
 
 TEST_F(EditorTest, UndoKeysWorkWhereverTheFocusIs) {
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    editorWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editorWindow.get()));
     const MazeGrid before = Grid();
-    for (QWidget* focus :
-         {static_cast<QWidget*>(form->clearButton), static_cast<QWidget*>(form->enemyCountBox)}) {
+    for (QWidget* focus : {static_cast<QWidget*>(editorWindow->clearButton),
+                           static_cast<QWidget*>(editorWindow->enemyCountBox)}) {
         focus->setFocus();
-        form->ToggleCellAt(40, 40);
+        editorWindow->ToggleCellAt(40, 40);
         ASSERT_NE(Grid(), before);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Grid(), before) << "Ctrl+Z in " << focus->metaObject()->className();
@@ -304,7 +306,7 @@ TEST_F(EditorTest, UndoKeysWorkWhereverTheFocusIs) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
                         Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_NE(Grid(), before) << "Ctrl+Shift+Z redoes nothing more";
-        form->Document().Undo();
+        editorWindow->Document().Undo();
     }
     // Ctrl+S and Ctrl+O are Save and Load; a button's shortcut clicks it a moment later.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
@@ -359,19 +361,19 @@ TEST_F(EditorTest, ClosingAsksOnlyWhenWorkIsUnsaved) {
 }
 
 TEST_F(EditorTest, SavingOrLoadingMakesTheWorkClean) {
-    EXPECT_TRUE(form->Document().IsClean());
-    form->ToggleCellAt(40, 40);
-    EXPECT_FALSE(form->Document().IsClean());
+    EXPECT_TRUE(editorWindow->Document().IsClean());
+    editorWindow->ToggleCellAt(40, 40);
+    EXPECT_FALSE(editorWindow->Document().IsClean());
     dialogs->answers = {Path("a.wad")};
-    form->saveButton->click();
-    EXPECT_TRUE(form->Document().IsClean());
-    form->enemyCountBox->stepUp();
-    EXPECT_FALSE(form->Document().IsClean());
-    form->Document().Undo();
-    EXPECT_TRUE(form->Document().IsClean());  // back where it was saved
+    editorWindow->saveButton->click();
+    EXPECT_TRUE(editorWindow->Document().IsClean());
+    editorWindow->enemyCountBox->stepUp();
+    EXPECT_FALSE(editorWindow->Document().IsClean());
+    editorWindow->Document().Undo();
+    EXPECT_TRUE(editorWindow->Document().IsClean());  // back where it was saved
     dialogs->answers = {Path("a.wad")};
-    form->loadButton->click();
-    EXPECT_TRUE(form->Document().IsClean());
+    editorWindow->loadButton->click();
+    EXPECT_TRUE(editorWindow->Document().IsClean());
 }
 
 TEST_F(EditorTest, MazesThatCannotBePlayedOrFinishedAskBeforeSaving) {
@@ -399,13 +401,13 @@ TEST_F(EditorTest, MazesThatCannotBePlayedOrFinishedAskBeforeSaving) {
     };
     for (const Case& c : cases) {
         for (const bool yes : {false, true}) {
-            form->Document().Reset(c.maze, c.count);
-            form->enemyCountBox->ShowCount(c.count);
+            editorWindow->Document().Reset(c.maze, c.count);
+            editorWindow->enemyCountBox->ShowCount(c.count);
             dialogs->questions.clear();
             dialogs->yesNoAnswers = {yes};
             std::filesystem::remove(folder.File("q.wad"));
             dialogs->answers = {Path("q.wad")};
-            form->saveButton->click();
+            editorWindow->saveButton->click();
             if (c.inQuestion.isEmpty()) {
                 EXPECT_TRUE(dialogs->questions.empty()) << c.name;
                 EXPECT_TRUE(std::filesystem::exists(folder.File("q.wad"))) << c.name;
@@ -466,7 +468,7 @@ TEST_F(EditorTest, TheRepaintTimerRunsOnlyWhileARedrawWaits) {
 }
 
 TEST_F(EditorTest, CursorKeysMoveOverTheInteriorAndStopAtItsEdges) {
-    GridView* grid = form->gridView;
+    GridView* grid = editorWindow->gridView;
     EXPECT_FALSE(grid->CursorShown());
     const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, int times = 1) {
         for (int i = 0; i < times; ++i)
@@ -497,31 +499,31 @@ TEST_F(EditorTest, CursorKeysMoveOverTheInteriorAndStopAtItsEdges) {
         EXPECT_EQ(press(c.key, c.modifiers, c.times), c.after) << c.name;
         EXPECT_TRUE(grid->CursorShown()) << c.name;
     }
-    EXPECT_EQ(form->Document().StepCount(), 0u);  // moving changes nothing
+    EXPECT_EQ(editorWindow->Document().StepCount(), 0u);  // moving changes nothing
 }
 
 TEST_F(EditorTest, SpaceAndEnterToggleTheCursorCellAsAClickWould) {
-    GridView* grid = form->gridView;
+    GridView* grid = editorWindow->gridView;
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
         QTest::keyClick(grid, key);
     EXPECT_EQ(Grid().At(3, 2), CellWall);
     EXPECT_EQ(Picture().pixel(3 * 8 + 12, 2 * 8 + 12), WallOlive);
-    EXPECT_EQ(form->Document().StepCount(), 1u);
-    EXPECT_FALSE(form->RedrawPending());  // one square, painted at once
-    form->Document().Undo();
+    EXPECT_EQ(editorWindow->Document().StepCount(), 1u);
+    EXPECT_FALSE(editorWindow->RedrawPending());  // one square, painted at once
+    editorWindow->Document().Undo();
     EXPECT_EQ(Grid().At(3, 2), CellFloor);
     QTest::keyClick(grid, Qt::Key_Return);
     EXPECT_EQ(Grid().At(3, 2), CellWall);
     QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(Grid().At(3, 2), CellFloor);
-    EXPECT_EQ(form->Document().StepCount(), 2u);
+    EXPECT_EQ(editorWindow->Document().StepCount(), 2u);
 }
 
 TEST_F(EditorTest, TheCursorIsAnOutlineOverThePictureUntilAPress) {
-    GridView* grid = form->gridView;
+    GridView* grid = editorWindow->gridView;
     const auto shown = [&] { return grid->grab().toImage().convertToFormat(QImage::Format_RGB32); };
-    EXPECT_EQ(shown(), Picture());               // no key pressed: the picture, pixel for pixel
-    form->ToggleCellAt(3 * 8 + 12, 1 * 8 + 12);  // a wall under the cursor's next cell
+    EXPECT_EQ(shown(), Picture());  // no key pressed: the picture, pixel for pixel
+    editorWindow->ToggleCellAt(3 * 8 + 12, 1 * 8 + 12);  // a wall under the cursor's next cell
     QTest::keyClick(grid, Qt::Key_Right);
     QTest::keyClick(grid, Qt::Key_Right);
     const QImage withCursor = shown();
@@ -545,30 +547,31 @@ TEST_F(EditorTest, TheCursorIsAnOutlineOverThePictureUntilAPress) {
     EXPECT_EQ(grid->CursorCell(), (GridCell{11, 12}));
 }
 
-TEST_F(EditorTest, TheGridComesAfterTheOriginalControlsInTheTabOrder) {
-    EXPECT_EQ(form->gridView->focusPolicy(), Qt::TabFocus);  // a click takes no focus
-    QWidget* after = form->enemyCountBox;
-    while (after->parentWidget() == form->enemyCountBox || after == form->enemyCountBox)
+TEST_F(EditorTest, TheGridComesAfterTheFirstControlsInTheTabOrder) {
+    EXPECT_EQ(editorWindow->gridView->focusPolicy(), Qt::TabFocus);  // a click takes no focus
+    QWidget* after = editorWindow->enemyCountBox;
+    while (after->parentWidget() == editorWindow->enemyCountBox ||
+           after == editorWindow->enemyCountBox)
         after = after->nextInFocusChain();
-    EXPECT_EQ(after, form->gridView);
+    EXPECT_EQ(after, editorWindow->gridView);
 }
 
 TEST_F(EditorTest, ZoomScalesThePictureCrisplyAndPressesFindTheirCells) {
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    const QRect saveAtOne = form->saveButton->geometry();
-    const QRect countAtOne = form->enemyCountBox->geometry();
+    editorWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editorWindow.get()));
+    const QRect saveAtOne = editorWindow->saveButton->geometry();
+    const QRect countAtOne = editorWindow->enemyCountBox->geometry();
     for (int zoom = 1; zoom <= 4; ++zoom) {
-        form->SetZoom(zoom);
+        editorWindow->SetZoom(zoom);
         const int shift = 248 * (zoom - 1);
-        EXPECT_EQ(form->gridView->size(), QSize(248 * zoom, 184 * zoom));
-        EXPECT_EQ(form->saveButton->geometry(), saveAtOne.translated(shift, 0)) << zoom;
-        EXPECT_EQ(form->enemyCountBox->geometry(), countAtOne.translated(shift, 0)) << zoom;
-        EXPECT_TRUE(form->rect().contains(form->gridView->geometry())) << zoom;
-        EXPECT_TRUE(form->rect().contains(form->enemyCountBox->geometry())) << zoom;
+        EXPECT_EQ(editorWindow->gridView->size(), QSize(248 * zoom, 184 * zoom));
+        EXPECT_EQ(editorWindow->saveButton->geometry(), saveAtOne.translated(shift, 0)) << zoom;
+        EXPECT_EQ(editorWindow->enemyCountBox->geometry(), countAtOne.translated(shift, 0)) << zoom;
+        EXPECT_TRUE(editorWindow->rect().contains(editorWindow->gridView->geometry())) << zoom;
+        EXPECT_TRUE(editorWindow->rect().contains(editorWindow->enemyCountBox->geometry())) << zoom;
         // Every cell a square of 8 x zoom pixels of one colour.
-        form->ToggleCellAt((7 * 8 + 3) * zoom, (5 * 8 + 3) * zoom);
-        const QImage shown = form->gridView->grab().toImage();
+        editorWindow->ToggleCellAt((7 * 8 + 3) * zoom, (5 * 8 + 3) * zoom);
+        const QImage shown = editorWindow->gridView->grab().toImage();
         for (const GridCell cell : {GridCell{6, 4}, GridCell{7, 4}, GridCell{0, 0}}) {
             const QRect square(CellSquare(cell).topLeft() * zoom, QSize(8, 8) * zoom);
             const QRgb colour = Picture().pixel(CellSquare(cell).topLeft());
@@ -577,7 +580,7 @@ TEST_F(EditorTest, ZoomScalesThePictureCrisplyAndPressesFindTheirCells) {
                     ASSERT_EQ(shown.pixel(x, y), colour) << zoom << ": " << x << "," << y;
         }
         EXPECT_EQ(Grid().At(6, 4), CellWall) << zoom;
-        form->Document().Undo();
+        editorWindow->Document().Undo();
         // The picture's own edges of the interior, at this zoom.
         struct Press {
             int x, y;
@@ -595,12 +598,12 @@ TEST_F(EditorTest, ZoomScalesThePictureCrisplyAndPressesFindTheirCells) {
             }
         }
     }
-    EXPECT_FALSE(form->Document().CanUndo());
+    EXPECT_FALSE(editorWindow->Document().CanUndo());
 }
 
 TEST_F(EditorTest, ZoomKeysAndTheRememberedZoom) {
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    editorWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editorWindow.get()));
     struct Case {
         QKeyCombination key;
         int zoom;
@@ -609,8 +612,9 @@ TEST_F(EditorTest, ZoomKeysAndTheRememberedZoom) {
                          Case{Qt::CTRL | Qt::Key_Plus, 4}, Case{Qt::CTRL | Qt::Key_Plus, 4},
                          Case{Qt::CTRL | Qt::Key_Minus, 3}, Case{Qt::CTRL | Qt::Key_0, 1},
                          Case{Qt::CTRL | Qt::Key_Minus, 1}, Case{Qt::CTRL | Qt::Key_Equal, 2}}) {
-        QTest::keyClick(form.get(), c.key.key(), c.key.keyboardModifiers());
-        EXPECT_EQ(form->gridView->Zoom(), c.zoom) << QKeySequence(c.key).toString().toStdString();
+        QTest::keyClick(editorWindow.get(), c.key.key(), c.key.keyboardModifiers());
+        EXPECT_EQ(editorWindow->gridView->Zoom(), c.zoom)
+            << QKeySequence(c.key).toString().toStdString();
     }
     EditorWindow next(std::make_unique<FakeDialogs>());
     EXPECT_EQ(next.gridView->Zoom(), 2);
@@ -646,9 +650,9 @@ TEST_F(EditorTest, AssistiveTechnologyHearsTheCursorCellAndEveryToggle) {
     platform->setActive(true);
     QAccessible::installUpdateHandler(RecordAccessibilityEvent);
     accessibilityEvents.clear();
-    QTest::keyClick(form->gridView, Qt::Key_Right);
-    QTest::keyClick(form->gridView, Qt::Key_Space);
-    QTest::keyClick(form->gridView, Qt::Key_Down);
+    QTest::keyClick(editorWindow->gridView, Qt::Key_Right);
+    QTest::keyClick(editorWindow->gridView, Qt::Key_Space);
+    QTest::keyClick(editorWindow->gridView, Qt::Key_Down);
     QAccessible::installUpdateHandler(nullptr);
 
     // A move focuses the cursor's cell; a toggle renames it. Events a bridge would drop (a
@@ -660,8 +664,9 @@ TEST_F(EditorTest, AssistiveTechnologyHearsTheCursorCellAndEveryToggle) {
                          {QAccessible::Focus, "列 2、行 1：床"},
                          {QAccessible::NameChanged, "列 2、行 1：壁"},
                          {QAccessible::Focus, "列 2、行 2：床"}}));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.get())->role(), QAccessible::Window);
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(form->gridView);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(editorWindow.get())->role(),
+              QAccessible::Window);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(editorWindow->gridView);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->role(), QAccessible::Table);
     EXPECT_EQ(grid->text(QAccessible::Name), "迷路");
@@ -714,25 +719,25 @@ TEST(EditorLanguages, ControlsKeepTheirAccessibleNames) {
 }
 
 TEST_F(EditorTest, CtrlSWritesTheOpenFileCtrlShiftSAndTheButtonAskForAName) {
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    editorWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editorWindow.get()));
     const auto press = [&](Qt::KeyboardModifiers modifiers) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, modifiers);
     };
     // No file yet: Ctrl+S asks for a name, as Save does.
     dialogs->answers = {Path("first.wad")};
-    form->ToggleCellAt(40, 40);
+    editorWindow->ToggleCellAt(40, 40);
     press(Qt::ControlModifier);
     ASSERT_EQ(dialogs->requests.size(), 1u);
     EXPECT_TRUE(dialogs->requests[0].save);
     ASSERT_TRUE(std::filesystem::exists(folder.File("first.wad")));
 
     // From now on Ctrl+S writes that file at once, with the number being typed.
-    form->ToggleCellAt(48, 40);
-    form->enemyCountBox->findChild<QLineEdit*>()->setText("9");
+    editorWindow->ToggleCellAt(48, 40);
+    editorWindow->enemyCountBox->findChild<QLineEdit*>()->setText("9");
     press(Qt::ControlModifier);
     EXPECT_EQ(dialogs->requests.size(), 1u);
-    EXPECT_TRUE(form->Document().IsClean());
+    EXPECT_TRUE(editorWindow->Document().IsClean());
     MazeGrid read;
     std::int32_t number = 0;
     ReadMapFile(folder.File("first.wad"), read, number);
@@ -742,25 +747,25 @@ TEST_F(EditorTest, CtrlSWritesTheOpenFileCtrlShiftSAndTheButtonAskForAName) {
     // Ctrl+Shift+S and the Save button always ask, and the name typed is the one written.
     dialogs->answers = {Path("second.wad"), Path("third")};
     press(Qt::ControlModifier | Qt::ShiftModifier);
-    form->saveButton->click();
+    editorWindow->saveButton->click();
     ASSERT_EQ(dialogs->requests.size(), 3u);
     EXPECT_TRUE(dialogs->requests[1].save && dialogs->requests[2].save);
     EXPECT_TRUE(std::filesystem::exists(folder.File("second.wad")));
     EXPECT_TRUE(std::filesystem::exists(folder.File("third")));
 
     // Ctrl+S keeps Save's questions: a maze no game can finish, and a file changed elsewhere.
-    form->OpenAtStart(Path("first.wad"));
+    editorWindow->OpenAtStart(Path("first.wad"));
     MazeGrid twoRooms = OpenField();
     for (int y = 1; y < GridRows - 1; ++y)
         twoRooms.At(10, y) = CellWall;
-    form->Document().Reset(twoRooms, 1);
+    editorWindow->Document().Reset(twoRooms, 1);
     dialogs->yesNoAnswers = {false};
     press(Qt::ControlModifier);
     ASSERT_EQ(dialogs->questions.size(), 1u);
     EXPECT_TRUE(dialogs->questions[0].text.contains("床のマス 171 個"));
     ReadMapFile(folder.File("first.wad"), read, number);
     EXPECT_NE(read, twoRooms);
-    form->Document().Reset(OpenField(), 1);
+    editorWindow->Document().Reset(OpenField(), 1);
     WriteMapFile(folder.File("first.wad"), OpenField(), 4);  // another program's save
     dialogs->yesNoAnswers = {false};
     press(Qt::ControlModifier);
@@ -796,8 +801,8 @@ TEST_F(EditorTest, ADroppedMapOpensAfterTheUnsavedWorkQuestionOtherDropsAreRefus
     };
     auto* text = new QMimeData;
     text->setText("map.wad");
-    EXPECT_FALSE(drop(form.get(), text));
-    EXPECT_FALSE(drop(form.get(), uriList(folder.Path())));  // a folder
+    EXPECT_FALSE(drop(editorWindow.get(), text));
+    EXPECT_FALSE(drop(editorWindow.get(), uriList(folder.Path())));  // a folder
     EXPECT_TRUE(dialogs->boxes.empty() && dialogs->questions.empty());
 
     struct Case {
@@ -834,7 +839,7 @@ TEST_F(EditorTest, ADroppedMapOpensAfterTheUnsavedWorkQuestionOtherDropsAreRefus
     EXPECT_TRUE(std::filesystem::exists(folder.File("kept.wad")));
     // A file that is no map: the box Load shows.
     WriteAllBytes(folder.File("short.wad"), std::vector<std::uint8_t>(10, 6));
-    ASSERT_TRUE(drop(form.get(), uriList(folder.File("short.wad"))));
+    ASSERT_TRUE(drop(editorWindow.get(), uriList(folder.File("short.wad"))));
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_TRUE(dialogs->boxes[0].text.contains("short.wad"));
 }

@@ -35,48 +35,48 @@ class GameWindowTest : public ::testing::Test {
     GameWindowTest() {
         auto fake = std::make_unique<FakeDialogs>();
         dialogs = fake.get();
-        form = std::make_unique<GameWindow>(std::move(fake));
-        form->show();
+        gameWindow = std::make_unique<GameWindow>(std::move(fake));
+        gameWindow->show();
     }
 
     FakeDialogs* dialogs;
-    std::unique_ptr<GameWindow> form;
+    std::unique_ptr<GameWindow> gameWindow;
     TempFolder folder;
 };
 
 }  // namespace
 
 TEST_F(GameWindowTest, MenusInOrderWithTheirCaptions) {
-    EXPECT_EQ(Captions(form->menuBar()->actions()),
+    EXPECT_EQ(Captions(gameWindow->menuBar()->actions()),
               (QStringList{"FILE", "設定", "バージョン情報", "ステージ"}));
-    EXPECT_EQ(form->menuBar()->actions()[2]->menu(), nullptr);
-    EXPECT_EQ(Captions(form->fileMenu->actions()),
+    EXPECT_EQ(gameWindow->menuBar()->actions()[2]->menu(), nullptr);
+    EXPECT_EQ(Captions(gameWindow->fileMenu->actions()),
               (QStringList{"LOAD_FILE", "START", "-", "EXIT"}));
-    // The original's items first; the player's own rules after them.
-    EXPECT_EQ(Captions(form->settingsMenu->actions()),
+    // The first items as they have always been; the player's own rules after them.
+    EXPECT_EQ(Captions(gameWindow->settingsMenu->actions()),
               (QStringList{"マップ非表示", "敵キャラのスピード", "ウインドーサイズ", "-",
                            "設定を記憶する", "最小化したら一時停止",
                            "ほかのウインドーに移ったら一時停止"}));
-    for (const QAction* rule :
-         {form->keepChoicesAction, form->holdWhenMinimizedAction, form->holdWhenInactiveAction})
+    for (const QAction* rule : {gameWindow->keepChoicesAction, gameWindow->holdWhenMinimizedAction,
+                                gameWindow->holdWhenInactiveAction})
         EXPECT_FALSE(rule->isChecked());
-    EXPECT_EQ(Captions(form->enemySpeedMenu->actions()),
+    EXPECT_EQ(Captions(gameWindow->enemySpeedMenu->actions()),
               (QStringList{"遅い", "少し遅い", "普通", "少し速い", "速い", "極速"}));
-    EXPECT_EQ(Captions(form->viewSizeMenu->actions()),
+    EXPECT_EQ(Captions(gameWindow->viewSizeMenu->actions()),
               (QStringList{"１００×１００", "２００×２００", "３００×３００", "４００×４００",
                            "５００×５００", "６００×６００", "フルウインドー"}));
-    EXPECT_TRUE(form->hideMapAction->isCheckable());
-    EXPECT_TRUE(form->hideMapAction->isChecked());
-    for (QMenu* menu :
-         {form->fileMenu, form->settingsMenu, form->enemySpeedMenu, form->viewSizeMenu})
+    EXPECT_TRUE(gameWindow->hideMapAction->isCheckable());
+    EXPECT_TRUE(gameWindow->hideMapAction->isChecked());
+    for (QMenu* menu : {gameWindow->fileMenu, gameWindow->settingsMenu, gameWindow->enemySpeedMenu,
+                        gameWindow->viewSizeMenu})
         for (const QAction* action : menu->actions())
             EXPECT_TRUE(action->shortcut().isEmpty());
 }
 
-TEST_F(GameWindowTest, StateAfterFormCreate) {
-    const GameState& state = form->State();
-    EXPECT_EQ(form->windowTitle(), "Quorvel！");
-    EXPECT_EQ(form->ClientSize(), QSize(928, 672));
+TEST_F(GameWindowTest, AFreshWindowWaitsForItsFirstGame) {
+    const GameState& state = gameWindow->State();
+    EXPECT_EQ(gameWindow->windowTitle(), "Quorvel！");
+    EXPECT_EQ(gameWindow->ClientSize(), QSize(928, 672));
     EXPECT_EQ(state.Layout.ViewWidth, 300);
     EXPECT_EQ(state.Layout.ViewHeight, 300);
     EXPECT_EQ(state.Layout.MinimapLeft, 332);
@@ -86,26 +86,26 @@ TEST_F(GameWindowTest, StateAfterFormCreate) {
     EXPECT_EQ(state.EnemyNumber, 0);
     EXPECT_FALSE(state.WantForward || state.WantLeft || state.WantRight || state.WantBack);
 
-    EXPECT_FALSE(form->playerTimer.Enabled());
-    EXPECT_EQ(form->playerTimer.Interval(), 200);
-    EXPECT_FALSE(form->enemyTimer.Enabled());
-    EXPECT_EQ(form->enemyTimer.Interval(), 1000);
-    EXPECT_TRUE(form->finishTimer.Enabled());
-    EXPECT_EQ(form->finishTimer.Interval(), 500);
+    EXPECT_FALSE(gameWindow->playerTimer.Enabled());
+    EXPECT_EQ(gameWindow->playerTimer.Interval(), 200);
+    EXPECT_FALSE(gameWindow->enemyTimer.Enabled());
+    EXPECT_EQ(gameWindow->enemyTimer.Interval(), 1000);
+    EXPECT_TRUE(gameWindow->finishTimer.Enabled());
+    EXPECT_EQ(gameWindow->finishTimer.Interval(), 500);
 
-    const QProgressBar* bar = form->LivesBar();
+    const QProgressBar* bar = gameWindow->LivesBar();
     EXPECT_TRUE(bar->isHidden());
     EXPECT_EQ(bar->geometry(), QRect(332, 192, 216, 25));
     EXPECT_EQ(bar->minimum(), 0);
     EXPECT_EQ(bar->maximum(), 5);
-    EXPECT_EQ(form->Canvas().pixel(500, 400), qRgb(0, 0, 255));
-    EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_EQ(gameWindow->Canvas().pixel(500, 400), qRgb(0, 0, 255));
+    EXPECT_FALSE(gameWindow->windowIcon().isNull());
 }
 
 TEST_F(GameWindowTest, AboutAndErrorBoxesCarryTheApplicationTitle) {
-    form->aboutAction->trigger();
+    gameWindow->aboutAction->trigger();
     QDir::setCurrent(QString::fromStdString(folder.Path()));
-    form->startAction->trigger();
+    gameWindow->startAction->trigger();
     ASSERT_EQ(dialogs->boxes.size(), 2u);
     EXPECT_FALSE(dialogs->boxes[0].error);
     EXPECT_EQ(dialogs->boxes[0].title, "Quorvel ！");
@@ -115,27 +115,27 @@ TEST_F(GameWindowTest, AboutAndErrorBoxesCarryTheApplicationTitle) {
     EXPECT_EQ(dialogs->boxes[1].text, "マップ ファイルを読み込めません\n" +
                                           QString::fromStdString(folder.File("map02.wad")) +
                                           "\n\nファイルが見つかりません (I/O エラー 2)。");
-    EXPECT_TRUE(form->LivesBar()->isHidden());
+    EXPECT_TRUE(gameWindow->LivesBar()->isHidden());
 }
 
 TEST_F(GameWindowTest, LoadFileOffersTheGameFilterAndStartsTheChosenMap) {
     dialogs->answers = {QString()};
-    form->loadFileAction->trigger();
+    gameWindow->loadFileAction->trigger();
     ASSERT_EQ(dialogs->requests.size(), 1u);
     EXPECT_EQ(dialogs->requests[0].filter, "Vornak用  マップ ファイル|*.wad|すべての ファイル|*.*");
     EXPECT_EQ(dialogs->requests[0].fileName, "*.wad");
-    EXPECT_FALSE(form->playerTimer.Enabled());
+    EXPECT_FALSE(gameWindow->playerTimer.Enabled());
 
     const std::string path = folder.File("chosen.wad");
     WriteMapFile(path, OpenField(), 2);
     dialogs->answers = {QString::fromStdString(path)};
-    form->loadFileAction->trigger();
+    gameWindow->loadFileAction->trigger();
     EXPECT_TRUE(dialogs->boxes.empty());
-    EXPECT_TRUE(form->playerTimer.Enabled());
-    EXPECT_TRUE(form->enemyTimer.Enabled());
-    EXPECT_FALSE(form->LivesBar()->isHidden());
-    EXPECT_EQ(form->LivesBar()->value(), 5);
-    EXPECT_EQ(form->State().EnemyNumber, 2);
+    EXPECT_TRUE(gameWindow->playerTimer.Enabled());
+    EXPECT_TRUE(gameWindow->enemyTimer.Enabled());
+    EXPECT_FALSE(gameWindow->LivesBar()->isHidden());
+    EXPECT_EQ(gameWindow->LivesBar()->value(), 5);
+    EXPECT_EQ(gameWindow->State().EnemyNumber, 2);
 }
 
 TEST(KeyBindings, NumberPadAloneByDefaultArrowsWhenAskedFor) {
@@ -188,19 +188,19 @@ TEST(KeyBindings, NumberPadAloneByDefaultArrowsWhenAskedFor) {
 TEST_F(GameWindowTest, KeysReachTheRules) {
     // A step waits for the tick, a turn is made at once, auto-repeated presses count like any
     // other; the arrows do nothing by default.
-    GameState& state = form->State();
+    GameState& state = gameWindow->State();
     state.Player.Dir = North;
     QKeyEvent step(QEvent::KeyPress, Qt::Key_8, Qt::KeypadModifier);
-    QApplication::sendEvent(form.get(), &step);
+    QApplication::sendEvent(gameWindow.get(), &step);
     EXPECT_TRUE(state.WantForward);
     EXPECT_EQ(state.Player.Dir, North | StepPending);
     state.Player.Dir = North;
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_4, Qt::KeypadModifier, QString(), true);
-    QApplication::sendEvent(form.get(), &repeat);
-    QApplication::sendEvent(form.get(), &repeat);
+    QApplication::sendEvent(gameWindow.get(), &repeat);
+    QApplication::sendEvent(gameWindow.get(), &repeat);
     EXPECT_EQ(state.Player.Dir, South);
     QKeyEvent arrow(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-    QApplication::sendEvent(form.get(), &arrow);
+    QApplication::sendEvent(gameWindow.get(), &arrow);
     EXPECT_EQ(state.Player.Dir, South);
 
     GameWindow withArrows(std::make_unique<FakeDialogs>(), KeyBindings{true});
@@ -210,7 +210,7 @@ TEST_F(GameWindowTest, KeysReachTheRules) {
 }
 
 TEST_F(GameWindowTest, AboutListsTheKeys) {
-    form->aboutAction->trigger();
+    gameWindow->aboutAction->trigger();
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_TRUE(dialogs->boxes[0].text.contains("テンキー:"));
     EXPECT_TRUE(dialogs->boxes[0].text.contains("P・Pause"));
@@ -221,18 +221,18 @@ TEST_F(GameWindowTest, AboutListsTheKeys) {
 TEST_F(GameWindowTest, AMapGivenAtStartPlaysOrShowsItsBox) {
     const std::string good = folder.File("good.wad");
     WriteMapFile(good, OpenField(), 1);
-    form->StartMap(QString::fromStdString(folder.File("missing.wad")));
+    gameWindow->StartMap(QString::fromStdString(folder.File("missing.wad")));
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_TRUE(dialogs->boxes[0].error);
-    EXPECT_FALSE(form->playerTimer.Enabled());
+    EXPECT_FALSE(gameWindow->playerTimer.Enabled());
     WriteMapFile(folder.File("many.wad"), OpenField(), 31);
-    form->StartMap(QString::fromStdString(folder.File("many.wad")));
+    gameWindow->StartMap(QString::fromStdString(folder.File("many.wad")));
     ASSERT_EQ(dialogs->boxes.size(), 2u);
     EXPECT_TRUE(dialogs->boxes[1].text.contains("敵の数が 31"));
-    form->StartMap(QString::fromStdString(good));
+    gameWindow->StartMap(QString::fromStdString(good));
     EXPECT_EQ(dialogs->boxes.size(), 2u);
-    EXPECT_TRUE(form->playerTimer.Enabled());
-    EXPECT_EQ(form->State().EnemyNumber, 1);
+    EXPECT_TRUE(gameWindow->playerTimer.Enabled());
+    EXPECT_EQ(gameWindow->State().EnemyNumber, 1);
 }
 
 TEST(Languages, OneAtATime) {
@@ -285,7 +285,7 @@ TEST_F(GameWindowTest, MessagesAreWordedByTheWindow) {
     const std::string path = folder.File("one.wad");
     WriteMapFile(path, GridFromRows({"###", "#.#", "###"}), -1);
     dialogs->answers = {QString::fromStdString(path)};
-    form->loadFileAction->trigger();
+    gameWindow->loadFileAction->trigger();
     ASSERT_TRUE(dialogs->boxes.empty());
     // The one floor cell is visited at the first player tick; the end check follows.
     QElapsedTimer clock;
@@ -298,30 +298,30 @@ TEST_F(GameWindowTest, MessagesAreWordedByTheWindow) {
 }
 
 TEST_F(GameWindowTest, MenuItemsSetTheTickSpeedAndSize) {
-    form->hideMapAction->trigger();
-    EXPECT_FALSE(form->hideMapAction->isChecked());
-    form->hideMapAction->trigger();
-    EXPECT_TRUE(form->hideMapAction->isChecked());
+    gameWindow->hideMapAction->trigger();
+    EXPECT_FALSE(gameWindow->hideMapAction->isChecked());
+    gameWindow->hideMapAction->trigger();
+    EXPECT_TRUE(gameWindow->hideMapAction->isChecked());
 
-    form->enemySpeedActions[5]->trigger();
-    EXPECT_EQ(form->enemyTimer.Interval(), 80);
-    EXPECT_FALSE(form->enemyTimer.Enabled());
-    form->enemySpeedActions[1]->trigger();
-    EXPECT_EQ(form->enemyTimer.Interval(), 700);
+    gameWindow->enemySpeedActions[5]->trigger();
+    EXPECT_EQ(gameWindow->enemyTimer.Interval(), 80);
+    EXPECT_FALSE(gameWindow->enemyTimer.Enabled());
+    gameWindow->enemySpeedActions[1]->trigger();
+    EXPECT_EQ(gameWindow->enemyTimer.Interval(), 700);
 
-    form->viewSizeActions[5]->trigger();
-    EXPECT_EQ(form->State().Layout.ViewWidth, 600);
-    EXPECT_EQ(form->LivesBar()->x(), 632);
-    form->viewSizeActions[6]->trigger();
-    EXPECT_EQ(form->State().Layout.ViewWidth, 896);
-    EXPECT_EQ(form->State().Layout.ViewHeight, 640);
+    gameWindow->viewSizeActions[5]->trigger();
+    EXPECT_EQ(gameWindow->State().Layout.ViewWidth, 600);
+    EXPECT_EQ(gameWindow->LivesBar()->x(), 632);
+    gameWindow->viewSizeActions[6]->trigger();
+    EXPECT_EQ(gameWindow->State().Layout.ViewWidth, 896);
+    EXPECT_EQ(gameWindow->State().Layout.ViewHeight, 640);
 }
 
 TEST_F(GameWindowTest, EachCommandHasItsKeyAndTheMenusReadAsBefore) {
     QDir::setCurrent(QString::fromStdString(folder.Path()));
     const auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QApplication::setActiveWindow(form.get());
-        QTest::keyClick(form.get(), Qt::Key(key), modifiers);
+        QApplication::setActiveWindow(gameWindow.get());
+        QTest::keyClick(gameWindow.get(), Qt::Key(key), modifiers);
     };
     dialogs->answers = {QString()};
     press(Qt::Key_O, Qt::ControlModifier);
@@ -337,20 +337,20 @@ TEST_F(GameWindowTest, EachCommandHasItsKeyAndTheMenusReadAsBefore) {
     }
     WriteMapFile(folder.File("map02.wad"), OpenField(), 1);
     press(Qt::Key_F2);
-    EXPECT_TRUE(form->playerTimer.Enabled());
+    EXPECT_TRUE(gameWindow->playerTimer.Enabled());
     press(Qt::Key_F10);
-    EXPECT_EQ(form->menuBar()->activeAction(), form->fileMenu->menuAction());
-    form->fileMenu->close();
-    form->menuBar()->setActiveAction(nullptr);
+    EXPECT_EQ(gameWindow->menuBar()->activeAction(), gameWindow->fileMenu->menuAction());
+    gameWindow->fileMenu->close();
+    gameWindow->menuBar()->setActiveAction(nullptr);
     press(Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(gameWindow->isVisible());
     // The keys are the window's: no menu item shows one, every caption is as it was.
-    EXPECT_EQ(Captions(form->fileMenu->actions()),
+    EXPECT_EQ(Captions(gameWindow->fileMenu->actions()),
               (QStringList{"LOAD_FILE", "START", "-", "EXIT"}));
-    for (const QAction* action : form->fileMenu->actions())
+    for (const QAction* action : gameWindow->fileMenu->actions())
         EXPECT_TRUE(action->shortcut().isEmpty());
     // Listed in the About box, in English by the English menus' words.
-    form->aboutAction->trigger();
+    gameWindow->aboutAction->trigger();
     EXPECT_TRUE(dialogs->boxes.back().text.contains("Ctrl+O: LOAD_FILE\nCtrl+N・F2: START"));
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral(":/i18n/maze_en.qm")));
@@ -381,10 +381,10 @@ TEST_F(GameWindowTest, ADroppedMapIsPlayedAsOpenMapWouldAndOtherDropsAreRefused)
         std::unique_ptr<QMimeData> owned(data);
         QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction, data, Qt::LeftButton,
                               Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &enter);
+        QApplication::sendEvent(gameWindow.get(), &enter);
         if (!enter.isAccepted()) return false;
         QDropEvent dropped(QPointF(400, 300), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &dropped);
+        QApplication::sendEvent(gameWindow.get(), &dropped);
         QApplication::processEvents();
         return dropped.isAccepted();
     };
@@ -401,17 +401,17 @@ TEST_F(GameWindowTest, ADroppedMapIsPlayedAsOpenMapWouldAndOtherDropsAreRefused)
           Refused{"a web address", uriList("https://example.org/m.wad\r\n")}})
         EXPECT_FALSE(drop(r.data)) << r.name;
     EXPECT_TRUE(dialogs->boxes.empty());
-    EXPECT_FALSE(form->playerTimer.Enabled());
+    EXPECT_FALSE(gameWindow->playerTimer.Enabled());
 
     ASSERT_TRUE(drop(uriList("# a comment\r\n" + fileUri(good))));
-    EXPECT_TRUE(form->playerTimer.Enabled());
-    EXPECT_EQ(form->State().EnemyNumber, 2);
+    EXPECT_TRUE(gameWindow->playerTimer.Enabled());
+    EXPECT_EQ(gameWindow->State().EnemyNumber, 2);
     ASSERT_TRUE(drop(uriList(fileUri(oddName))));
-    EXPECT_EQ(form->State().EnemyNumber, 3);
+    EXPECT_EQ(gameWindow->State().EnemyNumber, 3);
     // A map the game refuses: its box, as Open map shows it; the game goes on.
     ASSERT_TRUE(drop(uriList(fileUri(folder.File("many.wad")))));
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_TRUE(dialogs->boxes[0].text.contains("敵の数が 31"));
-    EXPECT_EQ(form->State().EnemyNumber, 3);
-    EXPECT_TRUE(form->playerTimer.Enabled());
+    EXPECT_EQ(gameWindow->State().EnemyNumber, 3);
+    EXPECT_TRUE(gameWindow->playerTimer.Enabled());
 }

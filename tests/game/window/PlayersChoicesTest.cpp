@@ -1,4 +1,4 @@
-// What a player may ask of the game beyond the original: kept choices, holding the game, full
+// What a player may ask of the game beyond its default: kept choices, holding the game, full
 // screen. None of it happens unless asked for.
 #include <gtest/gtest.h>
 
@@ -156,10 +156,10 @@ TEST_F(PlayersChoicesTest, KeptChoicesComeBackAsIfChosenAndOnlyWhenKept) {
 
     GamePreferences notKept = kept;
     notKept.keepChoices = false;
-    const auto original = StartedWith(notKept);
-    EXPECT_EQ(original->enemyTimer.Interval(), 1000);
-    EXPECT_EQ(original->State().Layout.ViewWidth, 300);
-    EXPECT_TRUE(original->State().MapHidden);
+    const auto byDefault = StartedWith(notKept);
+    EXPECT_EQ(byDefault->enemyTimer.Interval(), 1000);
+    EXPECT_EQ(byDefault->State().Layout.ViewWidth, 300);
+    EXPECT_TRUE(byDefault->State().MapHidden);
 
     // The full window comes back at the client's size.
     kept.viewSize = 6;

@@ -36,23 +36,23 @@ class StagePlayTest : public ::testing::Test {
             WriteMapFile(folder.File("maps/") + name, GridFromRows({"####", "#..#", "####"}), -1);
         auto fake = std::make_unique<FakeDialogs>();
         dialogs = fake.get();
-        form = std::make_unique<GameWindow>(std::move(fake));
-        form->show();
-        form->UseMapsFolder(folder.File("maps"));
+        gameWindow = std::make_unique<GameWindow>(std::move(fake));
+        gameWindow->show();
+        gameWindow->UseMapsFolder(folder.File("maps"));
     }
     ~StagePlayTest() override { qunsetenv("XDG_DATA_HOME"); }
 
     // A first player tick visits the start cell, a second steps onto the other floor cell with
     // the number pad's 8; then the finish check's box.
     void FinishByKeys() {
-        form->enemyTimer.SetEnabled(false);
-        form->playerTimer.SetEnabled(false);  // the test ticks the player itself
-        GameState& state = form->State();
-        form->TickPlayer();
+        gameWindow->enemyTimer.SetEnabled(false);
+        gameWindow->playerTimer.SetEnabled(false);  // the test ticks the player itself
+        GameState& state = gameWindow->State();
+        gameWindow->TickPlayer();
         state.Player.Dir = state.Player.X == 1 ? East : West;
         QKeyEvent step(QEvent::KeyPress, Qt::Key_8, Qt::KeypadModifier);
-        QApplication::sendEvent(form.get(), &step);
-        form->TickPlayer();
+        QApplication::sendEvent(gameWindow.get(), &step);
+        gameWindow->TickPlayer();
         const std::size_t boxes = dialogs->boxes.size();
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->boxes.size() > boxes; }, 3000));
         EXPECT_EQ(dialogs->boxes.back().text, "終了！");
@@ -62,23 +62,23 @@ class StagePlayTest : public ::testing::Test {
 
     TempFolder folder;
     FakeDialogs* dialogs;
-    std::unique_ptr<GameWindow> form;
+    std::unique_ptr<GameWindow> gameWindow;
 };
 
 }  // namespace
 
 TEST_F(StagePlayTest, EachStageKeepsItsRecordAndOffersTheNext) {
     // The menu after About, the first three untouched.
-    const QList<QAction*> bar = form->menuBar()->actions();
+    const QList<QAction*> bar = gameWindow->menuBar()->actions();
     ASSERT_EQ(bar.size(), 4);
     EXPECT_EQ(bar[3]->text(), "ステージ");
-    EXPECT_EQ(Captions(form->stagesMenu), (QStringList{"01 First", "02 Second", "03 Third"}));
+    EXPECT_EQ(Captions(gameWindow->stagesMenu), (QStringList{"01 First", "02 Second", "03 Third"}));
 
-    form->stagesMenu->actions()[0]->trigger();
-    EXPECT_EQ(form->Stages().Current(), 0);
+    gameWindow->stagesMenu->actions()[0]->trigger();
+    EXPECT_EQ(gameWindow->Stages().Current(), 0);
     FinishByKeys();
     // Two player ticks of 200 ms, five lives; the next stage is asked for, Return is yes.
-    EXPECT_EQ(form->stagesMenu->actions()[0]->text(), "01 First\t0:00.4 ♥5");
+    EXPECT_EQ(gameWindow->stagesMenu->actions()[0]->text(), "01 First\t0:00.4 ♥5");
     const std::vector<std::uint8_t> file = ReadAllBytes(RecordsFile());
     EXPECT_NE(std::string(file.begin(), file.end()).find("\n01-first.wad\t0.4\t5\t20"),
               std::string::npos);
@@ -86,16 +86,16 @@ TEST_F(StagePlayTest, EachStageKeepsItsRecordAndOffersTheNext) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->questions.size() == 1; }, 3000));
     EXPECT_EQ(dialogs->questions[0].text, "次のステージ「02 Second」に進みますか？");
     EXPECT_EQ(dialogs->yesNoDefaults[0], ModalDialogs::DefaultAnswer::Yes);
-    EXPECT_EQ(form->Stages().Current(), 1);
+    EXPECT_EQ(gameWindow->Stages().Current(), 1);
 
     // A pause counts nothing: only the player's ticks make the time.
-    form->Hold();
+    gameWindow->Hold();
     QTest::qWait(300);
-    form->Resume();
+    gameWindow->Resume();
     FinishByKeys();
     dialogs->yesNoAnswers = {true};
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->questions.size() == 2; }, 3000));
-    EXPECT_EQ(form->Stages().Current(), 2);
+    EXPECT_EQ(gameWindow->Stages().Current(), 2);
     FinishByKeys();
     // After the last: every stage finished, and the records' total time.
     ASSERT_TRUE(QTest::qWaitFor(
@@ -103,27 +103,27 @@ TEST_F(StagePlayTest, EachStageKeepsItsRecordAndOffersTheNext) {
         3000));
     EXPECT_EQ(dialogs->boxes.back().text, "すべてのステージを終えました。記録の合計時間: 0:01.2");
     EXPECT_EQ(dialogs->questions.size(), 2u);
-    EXPECT_EQ(Captions(form->stagesMenu),
+    EXPECT_EQ(Captions(gameWindow->stagesMenu),
               (QStringList{"01 First\t0:00.4 ♥5", "02 Second\t0:00.4 ♥5", "03 Third\t0:00.4 ♥5"}));
 }
 
 TEST_F(StagePlayTest, OnlyStageGamesKeepRecordsAndNoFileIsWrittenOtherwise) {
     // The same map through Open map: finished, but no record and no file.
-    form->StartMapAt(folder.File("maps/01-first.wad"));
+    gameWindow->StartMapAt(folder.File("maps/01-first.wad"));
     FinishByKeys();
     QTest::qWait(50);
     EXPECT_TRUE(dialogs->questions.empty());
     EXPECT_FALSE(std::filesystem::exists(RecordsFile()));
-    EXPECT_EQ(form->stagesMenu->actions()[0]->text(), "01 First");
+    EXPECT_EQ(gameWindow->stagesMenu->actions()[0]->text(), "01 First");
     // A stage left for Open map keeps nothing either.
-    form->stagesMenu->actions()[1]->trigger();
-    form->StartMapAt(folder.File("maps/01-first.wad"));
-    EXPECT_EQ(form->Stages().Current(), std::nullopt);
+    gameWindow->stagesMenu->actions()[1]->trigger();
+    gameWindow->StartMapAt(folder.File("maps/01-first.wad"));
+    EXPECT_EQ(gameWindow->Stages().Current(), std::nullopt);
     FinishByKeys();
     EXPECT_FALSE(std::filesystem::exists(RecordsFile()));
     // No maps: one disabled item says so.
-    form->UseMapsFolder(folder.File("nowhere"));
-    ASSERT_EQ(form->stagesMenu->actions().size(), 1);
-    EXPECT_FALSE(form->stagesMenu->actions()[0]->isEnabled());
-    EXPECT_EQ(form->stagesMenu->actions()[0]->text(), "ステージのマップが見つかりません");
+    gameWindow->UseMapsFolder(folder.File("nowhere"));
+    ASSERT_EQ(gameWindow->stagesMenu->actions().size(), 1);
+    EXPECT_FALSE(gameWindow->stagesMenu->actions()[0]->isEnabled());
+    EXPECT_EQ(gameWindow->stagesMenu->actions()[0]->text(), "ステージのマップが見つかりません");
 }
