@@ -368,8 +368,9 @@ bool GameWindow::Replay(const std::string& path) {
     for (QAction* action : {loadFileAction, startAction, hideMapAction, openMapKeyAction,
                             startKeyAction, fullScreenAction})
         action->setEnabled(false);
-    enemySpeedMenu->setEnabled(false);
-    viewSizeMenu->setEnabled(false);
+    for (QMenu* menu : {enemySpeedMenu, viewSizeMenu, stagesMenu})
+        menu->setEnabled(false);
+    setAcceptDrops(false);
     playerTimer.SetEnabled(false);
     enemyTimer.SetEnabled(false);
     finishTimer.SetEnabled(false);
@@ -431,7 +432,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 }
 
 void GameWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (DroppedFile(event->mimeData())) event->acceptProposedAction();
+    if (!replay_ && DroppedFile(event->mimeData())) event->acceptProposedAction();
 }
 
 // A map dropped on the window is played as Open map would play it.

@@ -99,6 +99,8 @@ TEST(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
     EXPECT_TRUE(b.Replaying());
     EXPECT_FALSE(b.startAction->isEnabled());
     EXPECT_FALSE(b.enemySpeedMenu->isEnabled());
+    EXPECT_FALSE(b.stagesMenu->isEnabled());
+    EXPECT_FALSE(b.acceptDrops());
     EXPECT_FALSE(b.playerTimer.Enabled());
     replayed.Key(Qt::Key_8);  // the player's keys are not heard
     replayed.Key(Qt::Key_4);
