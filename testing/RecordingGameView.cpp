@@ -1,16 +1,17 @@
 #include "testing/RecordingGameView.h"
 
+#include "game/core/TimerRules.h"
+
 #include "game/picture/GameColours.h"
 
 void RecordedTimer::SetEnabled(bool on) {
-    if (on && !enabled) ++restarts;
+    if (WhenEnabled(enabled, on) == TimerStep::Start) ++restarts;
     enabled = on;
 }
 
 void RecordedTimer::SetInterval(int milliseconds) {
-    if (milliseconds == interval) return;
+    if (WhenPeriodSet(enabled, interval, milliseconds) == TimerStep::Restart) ++restarts;
     interval = milliseconds;
-    if (enabled) ++restarts;
 }
 
 RecordingGameView::RecordingGameView()

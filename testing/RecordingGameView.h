@@ -9,8 +9,8 @@
 #include "game/core/GameView.h"
 #include "game/picture/GamePainter.h"
 
-// A timer as the window keeps it, recording only: enabling a running one does not restart it,
-// the period it has changes nothing. `restarts` counts every start of a new period.
+// A timer as the window keeps it (the game's timer rules), recording only. `restarts` counts
+// every start of a new period.
 struct RecordedTimer {
     void SetEnabled(bool on);
     void SetInterval(int milliseconds);

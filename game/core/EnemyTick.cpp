@@ -5,10 +5,6 @@
 
 namespace {
 
-bool OpenCell(const GameState& state, int x, int y) {
-    return IsOnGrid(x, y) && IsOpen(state.ShownCells.At(x, y));
-}
-
 int ChooseDirection(GameState& state, int n, int dir) {
     const auto& open = state.OpenDirs;
     if (n == 4 || open[dir]) return dir;
@@ -49,7 +45,7 @@ void HitTest(GameState& state, GameView& view, const Enemy& enemy) {
 
 void FillOpenDirs(GameState& state, int x, int y) {
     for (int d = 0; d < 4; ++d)
-        state.OpenDirs[d] = OpenCell(state, x + StepX[d], y + StepY[d]);
+        state.OpenDirs[d] = OpenNeighbour(state, x, y, d);
 }
 
 int CountOpenNeighbours(GameState& state, int x, int y) {
@@ -68,7 +64,7 @@ Enemy StepEnemy(GameState& state, GameView& view, Enemy enemy) {
     if (n == 0) return enemy;
 
     enemy.Dir = ChooseDirection(state, n, enemy.Dir & 3);
-    if (OpenCell(state, enemy.X + StepX[enemy.Dir], enemy.Y + StepY[enemy.Dir])) {
+    if (OpenNeighbour(state, enemy.X, enemy.Y, enemy.Dir)) {
         enemy.X += StepX[enemy.Dir];
         enemy.Y += StepY[enemy.Dir];
     }

@@ -10,3 +10,8 @@ void PrepareGame(GameState& state, std::uint32_t seed) {
     state.BobPhase = 1;
     state.WantForward = state.WantRight = state.WantLeft = state.WantBack = false;
 }
+
+bool OpenNeighbour(const GameState& state, int x, int y, int dir) {
+    const int nx = x + StepX[dir], ny = y + StepY[dir];
+    return IsOnGrid(nx, ny) && IsOpen(state.ShownCells.At(nx, ny));
+}

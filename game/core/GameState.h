@@ -55,3 +55,8 @@ struct GameState {
 
 // The state of a window that has just opened, with the generator seeded.
 void PrepareGame(GameState& state, std::uint32_t seed);
+
+// Whether the cell next to (x, y) in direction `dir` is open as shown (enemies stand on 8, which
+// is open). A neighbour off the grid counts as wall, so a map with an open border keeps
+// everyone in.
+bool OpenNeighbour(const GameState& state, int x, int y, int dir);

@@ -5,12 +5,6 @@
 
 namespace {
 
-// A neighbour off the grid counts as wall, so a map with an open border keeps the player in.
-bool OpenNeighbour(const GameState& state, int x, int y, int dir) {
-    const int nx = x + StepX[dir], ny = y + StepY[dir];
-    return IsOnGrid(nx, ny) && IsOpen(state.ShownCells.At(nx, ny));
-}
-
 void RequestStep(GameState& state, bool& request) {
     state.Player.Dir |= StepPending;
     request = true;

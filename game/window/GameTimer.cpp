@@ -1,5 +1,7 @@
 #include "game/window/GameTimer.h"
 
+#include "game/core/TimerRules.h"
+
 GameTimer::GameTimer(int milliseconds, bool enabled) {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(milliseconds);
@@ -7,15 +9,21 @@ GameTimer::GameTimer(int milliseconds, bool enabled) {
 }
 
 void GameTimer::SetEnabled(bool enabled) {
-    if (enabled == timer_.isActive()) return;
-    if (enabled)
-        timer_.start();
-    else
-        timer_.stop();
+    switch (WhenEnabled(timer_.isActive(), enabled)) {
+        case TimerStep::Start:
+            timer_.start();
+            break;
+        case TimerStep::Stop:
+            timer_.stop();
+            break;
+        default:
+            break;
+    }
 }
 
 void GameTimer::SetInterval(int milliseconds) {
-    // QTimer restarts a running timer on a new interval, as the game wants; the same one is
-    // left alone.
-    if (milliseconds != timer_.interval()) timer_.setInterval(milliseconds);
+    if (WhenPeriodSet(timer_.isActive(), timer_.interval(), milliseconds) == TimerStep::Restart)
+        timer_.start(milliseconds);
+    else if (!timer_.isActive())
+        timer_.setInterval(milliseconds);  // a stopped timer only takes the new period
 }

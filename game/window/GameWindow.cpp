@@ -79,6 +79,18 @@ GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys, 
 
 GameWindow::~GameWindow() = default;
 
+template <std::size_t N>
+void GameWindow::AddChoices(QMenu* menu, const QString (&captions)[N], QAction** actions,
+                            const std::function<void(int)>& choose) {
+    for (int i = 0; i < static_cast<int>(N); ++i) {
+        actions[i] = menu->addAction(captions[i]);
+        connect(actions[i], &QAction::triggered, this, [this, choose, i] {
+            choose(i);
+            StoreChoices();
+        });
+    }
+}
+
 void GameWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     fileMenu = bar->addMenu(tr("FILE"));
@@ -101,26 +113,18 @@ void GameWindow::BuildMenus() {
     enemySpeedMenu = settingsMenu->addMenu(tr("敵キャラのスピード"));
     const QString speeds[] = {tr("遅い"),     tr("少し遅い"), tr("普通"),
                               tr("少し速い"), tr("速い"),     tr("極速")};
-    for (int i = 0; i < 6; ++i) {
-        enemySpeedActions[i] = enemySpeedMenu->addAction(speeds[i]);
-        connect(enemySpeedActions[i], &QAction::triggered, this, [this, i] {
-            SetEnemySpeed(state_, *this, EnemyPeriods[i]);
-            enemySpeedChoice_ = i;
-            StoreChoices();
-        });
-    }
+    AddChoices(enemySpeedMenu, speeds, enemySpeedActions.data(), [this](int i) {
+        SetEnemySpeed(state_, *this, EnemyPeriods[i]);
+        enemySpeedChoice_ = i;
+    });
 
     viewSizeMenu = settingsMenu->addMenu(tr("ウインドーサイズ"));
     const QString sizes[] = {tr("１００×１００"), tr("２００×２００"), tr("３００×３００"),
                              tr("４００×４００"), tr("５００×５００"), tr("６００×６００")};
-    for (int i = 0; i < 6; ++i) {
-        viewSizeActions[i] = viewSizeMenu->addAction(sizes[i]);
-        connect(viewSizeActions[i], &QAction::triggered, this, [this, i] {
-            SetViewSize(state_, *this, FixedViewSizes[i], FixedViewSizes[i]);
-            viewSizeChoice_ = i;
-            StoreChoices();
-        });
-    }
+    AddChoices(viewSizeMenu, sizes, viewSizeActions.data(), [this](int i) {
+        SetViewSize(state_, *this, FixedViewSizes[i], FixedViewSizes[i]);
+        viewSizeChoice_ = i;
+    });
     viewSizeActions[FullWindowChoice] = viewSizeMenu->addAction(tr("フルウインドー"));
     connect(viewSizeActions[FullWindowChoice], &QAction::triggered, this, [this] {
         const QSize client = ClientSize();

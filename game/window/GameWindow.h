@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "dialogs/ModalDialogs.h"
@@ -121,6 +122,10 @@ class GameWindow : public QMainWindow, private GameView {
     // Plays a map; false when it was refused (in a box).
     bool PlayMap(const std::string& path);
     void BuildMenus();
+    // One item a caption, in `actions`; choosing item i calls `choose(i)`, then keeps it.
+    template <std::size_t N>
+    void AddChoices(QMenu* menu, const QString (&captions)[N], QAction** actions,
+                    const std::function<void(int)>& choose);
     void BuildPreferenceItems();
     void BuildKeyActions();
     // Puts the window where a kept placement says, on a screen that exists.
