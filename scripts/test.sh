@@ -15,6 +15,12 @@ chmod 700 "$XDG_RUNTIME_DIR"
 status=0
 passed=0
 failed=0
+# stage NAME: says how long the stage before took, and starts timing NAME.
+stage_name= stage_start=$SECONDS
+stage() {
+    [ -n "$stage_name" ] && echo "stage $stage_name: $((SECONDS - stage_start)) s"
+    stage_name=$1 stage_start=$SECONDS
+}
 count() {  # adds the counts of a ctest summary line in the file given
     local line
     line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$1" | tail -1) || return 0
@@ -35,8 +41,11 @@ build_and_test() {  # PRESET LABELS
     count "$dir/ctest.log"
 }
 
+stage "debug build and every test"
 build_and_test debug ""
+stage "sanitized build and the unit and widget tests"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 build_and_test asan "unit|widget"
+stage "fuzzers"
 fuzz_dir="$root/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DMAZE_FUZZ=ON -DBUILD_TESTING=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null
@@ -68,5 +77,6 @@ fuzz fuzz_mapread "$fuzz_dir/seeds/map"
 fuzz fuzz_play "$fuzz_dir/seeds/map"
 fuzz fuzz_editor "$fuzz_dir/seeds/editor"
 fuzz fuzz_demo "$fuzz_dir/seeds/demo"
+stage ""
 echo "summary: $passed passed, $failed failed"
 exit $status
