@@ -310,10 +310,9 @@ TEST_F(EditorTest, UndoKeysWorkWhereverTheFocusIs) {
     }
     // Ctrl+S and Ctrl+O are Save and Load; a button's shortcut clicks it a moment later.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->requests.size() == 1; }, 3000));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
-    QTest::qWait(300);
-    ASSERT_EQ(dialogs->requests.size(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->requests.size() == 2; }, 3000));
     EXPECT_TRUE(dialogs->requests[0].save);
     EXPECT_FALSE(dialogs->requests[1].save);
 }

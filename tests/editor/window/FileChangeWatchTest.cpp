@@ -53,7 +53,7 @@ TEST(FileChangeWatch, SeesEveryWayAnotherProgramChangesTheFile) {
                 break;
             case Change::DeletedAndMadeAnew:
                 std::filesystem::remove(file);
-                QTest::qWait(50);  // the deletion alone is nothing to tell
+                QCoreApplication::processEvents();  // the deletion alone is nothing to tell
                 EXPECT_TRUE(dialogs.questions.empty()) << c.name;
                 WriteMapFile(file, other, 3);
                 break;
@@ -64,9 +64,9 @@ TEST(FileChangeWatch, SeesEveryWayAnotherProgramChangesTheFile) {
                     dialogs.questions[0].text.contains(QStringLiteral("a.wad")))
             << c.name;
         // The same state is told once; a save of the editor's own is not told at all.
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         document.Save(file);
-        QTest::qWait(100);
+        QCoreApplication::processEvents();
         EXPECT_EQ(dialogs.questions.size(), 1u) << c.name;
     }
 }

@@ -90,7 +90,10 @@ TEST_F(TwoEditorsTest, AChangeOnDiskIsOfferedForReloadingOrToldOnce) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !busy.dialogs->boxes.empty(); }, 3000));
     other.window->ToggleCellAt(60, 60);
     ASSERT_TRUE(other.Save(file));
-    QTest::qWait(300);
+    // The first editor, whose work the undo left unsaved, is told of the new save: by then the
+    // busy one has seen it too.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clean.dialogs->boxes.size() == 1; }, 3000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(busy.dialogs->boxes.size(), 1u);
     EXPECT_TRUE(busy.dialogs->questions.empty());
     EXPECT_NE(busy.window->Document().Maze(), other.window->Document().Maze());

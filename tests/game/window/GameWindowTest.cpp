@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -288,10 +287,8 @@ TEST_F(GameWindowTest, MessagesAreWordedByTheWindow) {
     gameWindow->loadFileAction->trigger();
     ASSERT_TRUE(dialogs->boxes.empty());
     // The one floor cell is visited at the first player tick; the end check follows.
-    QElapsedTimer clock;
-    clock.start();
-    while (dialogs->boxes.empty() && clock.elapsed() < 3000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    gameWindow->TickPlayer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs->boxes.empty(); }, 3000));
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_EQ(dialogs->boxes[0].title, "Quorvel ！");
     EXPECT_EQ(dialogs->boxes[0].text, "終了！");

@@ -89,9 +89,11 @@ TEST_F(StagePlayTest, EachStageKeepsItsRecordAndOffersTheNext) {
     EXPECT_EQ(gameWindow->Stages().Current(), 1);
 
     // A pause counts nothing: only the player's ticks make the time.
+    gameWindow->playerTimer.SetEnabled(true);
     gameWindow->Hold();
-    QTest::qWait(300);
+    EXPECT_FALSE(gameWindow->playerTimer.Enabled());
     gameWindow->Resume();
+    EXPECT_TRUE(gameWindow->playerTimer.Enabled());
     FinishByKeys();
     dialogs->yesNoAnswers = {true};
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->questions.size() == 2; }, 3000));
@@ -111,7 +113,7 @@ TEST_F(StagePlayTest, OnlyStageGamesKeepRecordsAndNoFileIsWrittenOtherwise) {
     // The same map through Open map: finished, but no record and no file.
     gameWindow->StartMapAt(folder.File("maps/01-first.wad"));
     FinishByKeys();
-    QTest::qWait(50);
+    QCoreApplication::processEvents();  // where the next stage would be offered
     EXPECT_TRUE(dialogs->questions.empty());
     EXPECT_FALSE(std::filesystem::exists(RecordsFile()));
     EXPECT_EQ(gameWindow->stagesMenu->actions()[0]->text(), "01 First");
