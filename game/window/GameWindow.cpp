@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTime>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <system_error>
 #include <utility>
@@ -393,7 +394,9 @@ void GameWindow::ReplayDueEvents() {
         if (kind == GameEvent::Pause || kind == GameEvent::Resume) ShowReplayHeld();
     }
     if (!replay_->AtEnd())
-        replayTimer_.start(static_cast<int>(replay_->NextEvent().milliseconds - now));
+        // A wait longer than a timer holds (a demo may span weeks) is taken in steps.
+        replayTimer_.start(
+            static_cast<int>(std::min<qint64>(replay_->NextEvent().milliseconds - now, 1 << 30)));
 }
 
 void GameWindow::ToggleReplayPause() {
