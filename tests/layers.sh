@@ -22,6 +22,7 @@ check game/core 'editor/' 'must not know the editor'
 check editor/core 'game/' 'must not know the game'
 check game/picture 'QWidget|QtWidgets|QMainWindow|QAction|QMenu|QProgressBar|QMessageBox|QDialog|dialogs/|game/window/|editor/' \
     'must stay free of widgets and windows'
+check app 'game/|editor/|dialogs/|widgets/|QWidget|QtWidgets' 'must not know the programs or their windows'
 check dialogs 'game/|editor/' 'must not know the programs'
 check widgets 'game/|editor/|dialogs/' 'must not know the programs'
 [ $failed -eq 0 ] && echo "layers: every include points down"

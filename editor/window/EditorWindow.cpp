@@ -25,7 +25,7 @@
 #include "dialogs/FileNames.h"
 #include "dialogs/MapFileFilters.h"
 #include "dialogs/MapFileMessages.h"
-#include "dialogs/SettingsFile.h"
+#include "app/SettingsFile.h"
 #include "editor/window/EditorSession.h"
 #include "editor/window/EnemyCountBox.h"
 #include "editor/window/FileChangeWatch.h"

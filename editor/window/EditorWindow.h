@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/Version.h"
 #include "dialogs/ModalDialogs.h"
 #include "editor/core/MazeDocument.h"
 
@@ -22,7 +23,7 @@ class QTextStream;
 
 // The editor's boxes carry this title; the window's own caption is "Maze File".
 inline const QString EditorBoxTitle = QStringLiteral("zer  idiva  zorivez");
-inline const QString EditorVersion = QStringLiteral(MAZE_VERSION);
+inline const QString EditorVersion = ProgramVersion;
 // The boxes' title in the user's language.
 QString EditorTitle();
 // The zoom kept in the settings; a value out of 1..4 is said in `complaints` and not used.

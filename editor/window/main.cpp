@@ -2,8 +2,8 @@
 #include <QFont>
 #include <QTimer>
 
-#include "dialogs/CommandLine.h"
-#include "dialogs/Translations.h"
+#include "app/CommandLine.h"
+#include "app/Translations.h"
 #include "editor/window/EditorWindow.h"
 
 int main(int argc, char** argv) {

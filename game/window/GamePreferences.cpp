@@ -4,7 +4,7 @@
 #include <QTextStream>
 #include <iterator>
 
-#include "dialogs/SettingsFile.h"
+#include "app/SettingsFile.h"
 
 #include "game/core/DisplayOptions.h"
 #include "game/core/EnemyTick.h"

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/Version.h"
 #include "dialogs/ModalDialogs.h"
 #include "game/core/Demo.h"
 #include "game/core/DemoRecorder.h"
@@ -30,7 +31,7 @@ class StagePlay;
 // Both are the game's own, so both are kept.
 inline const QString GameWindowCaption = QStringLiteral("Quorvel！");
 inline const QString GameBoxTitle = QStringLiteral("Quorvel ！");
-inline const QString GameVersion = QStringLiteral(MAZE_VERSION);
+inline const QString GameVersion = ProgramVersion;
 // The boxes' title in the user's language.
 QString GameTitle();
 

@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "dialogs/CommandLine.h"
-#include "dialogs/SettingsFile.h"
-#include "dialogs/Translations.h"
+#include "app/CommandLine.h"
+#include "app/SettingsFile.h"
+#include "app/Translations.h"
 #include "game/window/DemoTexts.h"
 #include "game/window/GameWindow.h"
 #include "game/window/StageList.h"

@@ -8,7 +8,7 @@
 #include <QTextStream>
 #include <filesystem>
 
-#include "dialogs/SettingsFile.h"
+#include "app/SettingsFile.h"
 #include "editor/window/EditorWindow.h"
 #include "testing/TempFolder.h"
 

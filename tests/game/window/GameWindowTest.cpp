@@ -13,7 +13,7 @@
 #include <QTranslator>
 #include <QUrl>
 
-#include "dialogs/Translations.h"
+#include "app/Translations.h"
 #include "game/window/GameWindow.h"
 #include "mapfile/MapFile.h"
 #include "testing/FakeDialogs.h"

@@ -10,7 +10,7 @@
 #include <QTextStream>
 #include <QTranslator>
 
-#include "dialogs/SettingsFile.h"
+#include "app/SettingsFile.h"
 #include "game/core/EnemyTick.h"
 #include "game/window/GamePreferences.h"
 #include "game/window/GameWindow.h"

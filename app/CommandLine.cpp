@@ -1,4 +1,4 @@
-#include "dialogs/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "dialogs/Translations.h"
+#include "app/Translations.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "dialogs/Translations.h"
+#include "app/Translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

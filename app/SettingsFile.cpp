@@ -1,4 +1,4 @@
-#include "dialogs/SettingsFile.h"
+#include "app/SettingsFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
