@@ -6,36 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fuzz/FuzzCheck.h"
+#include "game/core/NullGameView.h"
 #include "game/core/StartGame.h"
 #include "mapfile/MapFile.h"
 #include "testing/MemoryFile.h"
-
-namespace {
-
-// The rules' output, dropped: this target looks at the rules alone.
-class SilentView : public GameView {
-  public:
-    void ShowMapCell(int, int, std::uint8_t) override {}
-    void ShowMapMarker(int, int, int) override {}
-    void ShowWholeMap(const MazeGrid&) override {}
-    void CoverMap() override {}
-    void ShowMapHidden(bool) override {}
-    void ShowView(const ViewCells&, int) override {}
-    void ShowLayout(const ViewLayout&) override {}
-    void ShowCounts(int, int) override {}
-    void ShowMessage(GameMessage) override {}
-    void ShowTimers(bool, bool) override {}
-    void ShowEnemyPeriod(int) override {}
-    void ShowLives(int, bool) override {}
-};
-
-void Check(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "broken invariant: %s\n", what);
-    std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const MemoryFile file(data, size);
@@ -53,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     GameState state;
     PrepareGame(state, static_cast<std::uint32_t>(size * 2654435761u));
-    SilentView view;
+    NullGameView view;
     try {
         StartGame(state, view, file.Path());
     } catch (const MapRefusedError&) {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/FuzzCheck.h"
 #include "game/core/DisplayOptions.h"
 #include "game/core/EnemyTick.h"
 #include "game/core/PlayerTick.h"
@@ -20,12 +21,6 @@
 #include "testing/RecordingGameView.h"
 
 namespace {
-
-void Check(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "broken invariant: %s\n", what);
-    std::abort();
-}
 
 void CheckInvariants(const GameState& state, const RecordingGameView& view) {
     Check(IsOnGrid(state.Player.X, state.Player.Y), "player on the grid");

@@ -42,17 +42,24 @@ std::vector<std::string> Entries(const std::string& folder) {
     return names;
 }
 
+// The system's calls, where an unnamed temporary file fails with `error`.
+template <int error>
+FileCalls RefusingUnnamedFiles() {
+    FileCalls made = SystemFileCalls();
+    made.Open = [](const char* path, int flags, mode_t mode) {
+        if ((flags & O_TMPFILE) == O_TMPFILE) {
+            errno = error;
+            return -1;
+        }
+        return SystemFileCalls().Open(path, flags, mode);
+    };
+    return made;
+}
+
 // The system's calls, but no new file may be made: a save must write the file in place.
 const FileCalls& NoNewFileCalls() {
     static const FileCalls calls = [] {
-        FileCalls made = SystemFileCalls();
-        made.Open = [](const char* path, int flags, mode_t mode) {
-            if ((flags & O_TMPFILE) == O_TMPFILE) {
-                errno = EACCES;
-                return -1;
-            }
-            return SystemFileCalls().Open(path, flags, mode);
-        };
+        FileCalls made = RefusingUnnamedFiles<EACCES>();
         made.MakeTemporary = [](char*) {
             errno = EACCES;
             return -1;
@@ -317,17 +324,7 @@ TEST(SaveErrors, TrueTextsForReadOnlyFileSystemsAndMissingFolders) {
 
 // The system's calls on a file system that makes no unnamed files.
 const FileCalls& NoUnnamedFileCalls() {
-    static const FileCalls calls = [] {
-        FileCalls made = SystemFileCalls();
-        made.Open = [](const char* path, int flags, mode_t mode) {
-            if ((flags & O_TMPFILE) == O_TMPFILE) {
-                errno = EOPNOTSUPP;
-                return -1;
-            }
-            return SystemFileCalls().Open(path, flags, mode);
-        };
-        return made;
-    }();
+    static const FileCalls calls = RefusingUnnamedFiles<EOPNOTSUPP>();
     return calls;
 }
 
