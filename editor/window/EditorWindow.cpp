@@ -21,11 +21,11 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/SettingsFile.h"
 #include "dialogs/DroppedFile.h"
 #include "dialogs/FileNames.h"
 #include "dialogs/MapFileFilters.h"
 #include "dialogs/MapFileMessages.h"
-#include "app/SettingsFile.h"
 #include "editor/window/EditorSession.h"
 #include "editor/window/EnemyCountBox.h"
 #include "editor/window/FileChangeWatch.h"
@@ -79,10 +79,6 @@ int ReadZoom(const QSettings& settings, QTextStream& complaints) {
     SettingsReader read(settings, complaints);
     if (!read.Readable()) return MinGridZoom;
     return read.Number(ZoomKey, MinGridZoom, MaxGridZoom).value_or(MinGridZoom);
-}
-
-QString EditorTitle() {
-    return QCoreApplication::translate("EditorWindow", "zer  idiva  zorivez");
 }
 
 EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* parent)

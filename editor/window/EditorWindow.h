@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/Version.h"
 #include "dialogs/ModalDialogs.h"
 #include "editor/core/MazeDocument.h"
+#include "editor/window/EditorTitle.h"
 
 class EditorSession;
 class FileChangeWatch;
@@ -21,11 +21,6 @@ class EnemyCountBox;
 class QSettings;
 class QTextStream;
 
-// The editor's boxes carry this title; the window's own caption is "Maze File".
-inline const QString EditorBoxTitle = QStringLiteral("zer  idiva  zorivez");
-inline const QString EditorVersion = ProgramVersion;
-// The boxes' title in the user's language.
-QString EditorTitle();
 // The zoom kept in the settings; a value out of 1..4 is said in `complaints` and not used.
 int ReadZoom(const QSettings& settings, QTextStream& complaints);
 

@@ -12,7 +12,7 @@
 #include "dialogs/FileNames.h"
 #include "dialogs/ModalDialogs.h"
 #include "editor/core/MazeDocument.h"
-#include "editor/window/EditorWindow.h"
+#include "editor/window/EditorTitle.h"
 
 namespace {
 

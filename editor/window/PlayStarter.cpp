@@ -8,7 +8,7 @@
 #include "dialogs/MapFileMessages.h"
 #include "dialogs/ModalDialogs.h"
 #include "editor/window/EditorSession.h"
-#include "editor/window/EditorWindow.h"
+#include "editor/window/EditorTitle.h"
 #include "editor/window/GameLauncher.h"
 #include "mapfile/MapFileError.h"
 

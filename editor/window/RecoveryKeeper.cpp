@@ -9,7 +9,7 @@
 #include "dialogs/ModalDialogs.h"
 #include "editor/core/MazeDocument.h"
 #include "editor/window/EditorSession.h"
-#include "editor/window/EditorWindow.h"
+#include "editor/window/EditorTitle.h"
 
 namespace {
 

@@ -37,10 +37,6 @@ constexpr QSize LivesBarSize(216, 25);
 
 }  // namespace
 
-QString GameTitle() {
-    return QCoreApplication::translate("GameWindow", "Quorvel ！");
-}
-
 GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtModalDialogs>(this)),

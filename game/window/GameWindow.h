@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/Version.h"
 #include "dialogs/ModalDialogs.h"
 #include "game/core/Demo.h"
 #include "game/core/DemoRecorder.h"
@@ -17,6 +16,7 @@
 #include "game/window/GamePause.h"
 #include "game/window/GamePreferences.h"
 #include "game/window/GameTimer.h"
+#include "game/window/GameTitle.h"
 #include "game/window/KeyBindings.h"
 
 class CanvasWidget;
@@ -26,14 +26,6 @@ class QMenu;
 class QProgressBar;
 class QSettings;
 class StagePlay;
-
-// The main window's caption has no blank before the full-width "！"; the boxes' title has one.
-// Both are the game's own, so both are kept.
-inline const QString GameWindowCaption = QStringLiteral("Quorvel！");
-inline const QString GameBoxTitle = QStringLiteral("Quorvel ！");
-inline const QString GameVersion = ProgramVersion;
-// The boxes' title in the user's language.
-QString GameTitle();
 
 // The game's window: menus, timers, the lives bar and its one picture. The rules live in
 // game/core; the window hands its events to them and shows what they report.

@@ -7,7 +7,7 @@
 
 #include "dialogs/ModalDialogs.h"
 #include "game/core/GameState.h"
-#include "game/window/GameWindow.h"
+#include "game/window/GameTitle.h"
 
 StagePlay::StagePlay(QMenu& menu, ModalDialogs& dialogs,
                      std::function<bool(const std::string&)> start, StageRecordsFile file,
