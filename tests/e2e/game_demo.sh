@@ -36,12 +36,14 @@ status=$?
 start_program "$game" "$work/play" 'Quorvel！|\[.*' --replay "$work/play/game.demo"
 # Keys of the player change nothing in a replay.
 pad 8 8 8 4 8 8
-for _ in $(seq 300); do
-    [ "$(title)" = "$caption" ] && break
+# The replay may pass through the final counts before the pause it replays (visits that add
+# nothing): it has ended when the caption stays the game's for 1.5 s.
+stable=0
+for _ in $(seq 400); do
+    if [ "$(title)" = "$caption" ]; then stable=$((stable + 1)); else stable=0; fi
+    [ "$stable" -ge 15 ] && break
     sleep 0.1
 done
-[ "$(title)" = "$caption" ] || fail "the replay ends at '$(title)', the game at '$caption'"
-sleep 1.5
-[ "$(title)" = "$caption" ] || fail "the replay went on to '$(title)'"
+[ "$stable" -ge 15 ] || fail "the replay does not end at the game's '$caption': '$(title)'"
 program_running || fail "the replay ended the game"
 echo "game_demo: passed"
