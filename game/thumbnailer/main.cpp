@@ -3,14 +3,10 @@
 // writes the maze seen from above. A file that is not a readable 613-byte map gets no
 // thumbnail: nothing is written and the exit status is 1; bad arguments give 2. A size below
 // one pixel a cell gets the smallest whole picture, 29 x 21.
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <QBuffer>
 #include <QImage>
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,32 +14,7 @@
 
 #include "game/picture/MapThumbnail.h"
 #include "mapfile/MapFile.h"
-
-namespace {
-
-// Writes `bytes` to a new file beside `path` and renames it over the name, so that whatever
-// stood there (a link included) is replaced, never written through, and a reader never sees
-// half a picture. The name is used byte for byte. Returns 0 or the errno of the failure.
-int ReplaceFile(const std::string& path, const QByteArray& bytes) {
-    const auto slash = path.find_last_of('/');
-    std::string temporary =
-        (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) +
-        ".mazegame-thumbnail-XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return errno;
-    int error = 0;
-    for (qsizetype done = 0; done < bytes.size() && error == 0;) {
-        const ssize_t wrote = ::write(fd, bytes.constData() + done, bytes.size() - done);
-        if (wrote < 0 && errno != EINTR) error = errno;
-        if (wrote > 0) done += wrote;
-    }
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) ::unlink(temporary.c_str());
-    return error;
-}
-
-}  // namespace
+#include "mapfile/ReplaceFile.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -73,7 +44,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot make a %ld-pixel picture\n", argv[0], size);
         return 1;
     }
-    if (const int error = ReplaceFile(argv[3], png)) {
+    if (const int error = ReplaceFile(argv[3], std::string_view(png.constData(), png.size()),
+                                      "mazegame-thumbnail")) {
         std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[3], std::strerror(error));
         return 1;
     }

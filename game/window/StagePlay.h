@@ -27,7 +27,6 @@ class StagePlay : public QObject {
     // Lists the stages of `folder` in the menu, with the records kept.
     void UseFolder(const std::string& folder);
     const std::vector<Stage>& Stages() const { return stages_; }
-    const StageRecords& Records() const { return records_; }
     // The stage being played, if any.
     std::optional<int> Current() const { return current_; }
 

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "mapfile/ReplaceFile.h"
+
 namespace {
 
 // Far more than the records of every map anyone keeps.
@@ -69,24 +71,8 @@ StageRecords StageRecordsFile::Read(QTextStream& complaints) const {
 bool StageRecordsFile::Write(const StageRecords& records, QTextStream& complaints) const {
     const QString folder = QFileInfo(path_).path();
     QDir().mkpath(folder);
-    std::string temporary = QFile::encodeName(folder).toStdString() + "/.records.XXXXXX";
-    int error = 0;
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        error = errno;
-    } else {
-        const std::string text = records.Format();
-        for (std::size_t done = 0; done < text.size() && error == 0;) {
-            const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-            if (wrote < 0 && errno != EINTR) error = errno;
-            if (wrote > 0) done += static_cast<std::size_t>(wrote);
-        }
-        if (error == 0 && ::fsync(fd) != 0) error = errno;
-        ::close(fd);
-        if (error == 0 && ::rename(temporary.c_str(), QFile::encodeName(path_).constData()) != 0)
-            error = errno;
-        if (error != 0) ::unlink(temporary.c_str());
-    }
+    const int error =
+        ReplaceFile(QFile::encodeName(path_).toStdString(), records.Format(), "records");
     if (error == 0) return true;
     complaints << path_ << QStringLiteral(": cannot be written (") << SystemErrorText(error)
                << QStringLiteral(")") << Qt::endl;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Replaces the file at `path` with `bytes`: written to a new file ".STEM.XXXXXX" beside it,
+// synced, then renamed over the name, so that a reader sees the old content or the new, and
+// whatever stood at the name (a link included) is replaced, never written through. The name
+// is used byte for byte. Returns 0, or the errno of the failure (nothing is then left behind).
+int ReplaceFile(const std::string& path, std::string_view bytes, const std::string& stem);
