@@ -12,6 +12,7 @@
 #include "game/core/EnemyTick.h"
 #include "game/core/ViewLayout.h"
 #include "mapfile/MapPlayability.h"
+#include "mapfile/ReplaceFile.h"
 
 namespace {
 
@@ -327,47 +328,9 @@ Demo ReadDemoFile(const std::string& path) {
 
 void WriteDemoFile(const std::string& path, const Demo& demo) {
     const std::vector<std::uint8_t> bytes = EncodeDemo(demo);
-    const auto fail = [&](const std::string& what) {
-        throw std::system_error(errno, std::generic_category(), what);
-    };
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) fail(path);
-    // The mode an old demo had, or the one a new file gets; mkstemp's is private.
-    struct stat old {};
-    mode_t mode = 0;
-    if (::stat(path.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    ::fchmod(fd, mode);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    const bool written = done == bytes.size() && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ::close(fd);
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = written ? errno : savedErrno;
-        ::unlink(temporary.c_str());
-        errno = error;
-        fail(path);
-    }
-    // The folder too, so that the new name survives a power cut.
-    const std::string::size_type slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
+    const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (const int error = ReplaceFile(path, content, "demo", NewFileMode::AsBefore))
+        throw std::system_error(error, std::generic_category(), path);
 }
 
 std::uint32_t EventCheck(const GameState& state) {
