@@ -103,10 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 ToggleMapHidden(state, view);
                 break;
             case 11:
-                SetViewSize(state, view, FixedViewSizes[b % 6], FixedViewSizes[b % 6]);
+                ChooseViewSize(state, view, b % 6);
                 break;
             case 12:
-                SetFullWindowView(state, view, 928, 672);
+                SetViewSize(state, view, FullWindowViewSize(QSize(928, 672)));
                 break;
             case 13:
                 Start(state, view, map);

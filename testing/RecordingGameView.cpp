@@ -44,9 +44,9 @@ void RecordingGameView::ShowView(const ViewCells& cells, int bobPhase) {
     changed |= painter.DrawView(cells, bobPhase);
 }
 
-void RecordingGameView::ShowLayout(const ViewLayout& newLayout) {
-    layout = newLayout;
-    changed |= painter.LayOut(newLayout);
+void RecordingGameView::ShowViewSize(const ViewSize& size) {
+    viewSize = size;
+    changed |= painter.LayOut(size);
 }
 
 void RecordingGameView::ShowCounts(int visitCount, int floorCount) {

@@ -33,7 +33,7 @@ class RecordingGameView : public GameView {
     void CoverMap() override;
     void ShowMapHidden(bool hidden) override { mapHidden = hidden; }
     void ShowView(const ViewCells& cells, int bobPhase) override;
-    void ShowLayout(const ViewLayout& layout) override;
+    void ShowViewSize(const ViewSize& size) override;
     void ShowCounts(int visitCount, int floorCount) override;
     void ShowMessage(GameMessage message) override;
     void ShowTimers(bool playerRunning, bool enemyRunning) override;
@@ -53,5 +53,5 @@ class RecordingGameView : public GameView {
     RecordedTimer playerTimer{false, PlayerTickPeriod}, enemyTimer{false, InitialEnemyPeriod};
     int lives = MaxLives;
     bool livesShown = false;
-    ViewLayout layout;
+    ViewSize viewSize;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The layers as folders: a file may include only what its layer links. Core (rules and state)
-# includes no Qt header and nothing of pixels, dialogs or windows; the map file library is
-# standard C++; pixels include nothing of widgets or windows.
+# includes no Qt header and nothing of pixels, dialogs or windows, and the game's core names no
+# pixel; the map file library is standard C++; pixels include nothing of widgets or windows.
 root=$1
 failed=0
 check() {  # folder, pattern that must not be included, why
@@ -20,6 +20,15 @@ done
 check mapfile 'game/|editor/' 'must not know the programs'
 check game/core 'editor/' 'must not know the editor'
 check editor/core 'game/' 'must not know the game'
+# The game's rules keep the view's size as chosen; where things sit on the window, in pixels,
+# is the picture's.
+hits=$(grep -rniE 'pixel|margin|minimap|client|screen|layout|QRect|QPoint|QSize' "$root/game/core" \
+    --include='*.h' --include='*.cpp')
+if [ -n "$hits" ]; then
+    echo "game/core must name no pixel, margin or place on the window:"
+    echo "$hits"
+    failed=1
+fi
 check game/picture 'QWidget|QtWidgets|QMainWindow|QAction|QMenu|QProgressBar|QMessageBox|QDialog|dialogs/|game/window/|editor/' \
     'must stay free of widgets and windows'
 check app 'game/|editor/|dialogs/|widgets/|QWidget|QtWidgets' 'must not know the programs or their windows'

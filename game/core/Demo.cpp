@@ -10,14 +10,13 @@
 #include <system_error>
 
 #include "game/core/EnemyTick.h"
-#include "game/core/ViewLayout.h"
 #include "mapfile/MapPlayability.h"
 #include "mapfile/ReplaceFile.h"
 
 namespace {
 
 constexpr int MaxViewSide = 16384;
-constexpr int MinViewSide = -2 * ViewMargin;  // the full window of a window with no room
+constexpr int MinViewSide = -32;  // the full window's side in a window with no room
 
 class Writer {
   public:
@@ -346,8 +345,8 @@ std::uint64_t StateDigest(const GameState& state) {
     f.Add(state.MapCells.bytes.data(), state.MapCells.bytes.size());
     f.Add(state.ShownCells.bytes.data(), state.ShownCells.bytes.size());
     f.Add(state.MapHidden);
-    f.Add(state.Layout.ViewWidth);
-    f.Add(state.Layout.ViewHeight);
+    f.Add(state.View.Width);
+    f.Add(state.View.Height);
     f.Add(state.EnemyPeriod);
     f.Add(state.BobPhase);
     return f.Value();

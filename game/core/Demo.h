@@ -9,7 +9,7 @@
 #include "mapfile/MapFile.h"
 
 // A demo: one game as the rules handled it, to be played again through the same rules to the
-// same end. The file layout is in the README ("Demos"); every number is little-endian.
+// same end. The file format is in the README ("Demos"); every number is little-endian.
 inline constexpr char DemoTag[8] = {'M', 'A', 'Z', 'E', 'D', 'E', 'M', 'O'};
 inline constexpr std::uint32_t DemoVersion = 1;
 inline constexpr std::size_t DemoHeaderBytes = 8 + 4 + MapFileBytes + 4 + 4 + 4 + 2 + 2 + 1 + 1 + 4;

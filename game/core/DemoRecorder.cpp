@@ -54,8 +54,8 @@ void DemoRecorder::GameStarting(const GameState& state) {
     demo_.seed = state.Seed;
     demo_.randomState = state.Random.State();
     demo_.enemyPeriod = static_cast<std::uint32_t>(state.EnemyPeriod);
-    demo_.viewWidth = static_cast<std::int16_t>(state.Layout.ViewWidth);
-    demo_.viewHeight = static_cast<std::int16_t>(state.Layout.ViewHeight);
+    demo_.viewWidth = static_cast<std::int16_t>(state.View.Width);
+    demo_.viewHeight = static_cast<std::int16_t>(state.View.Height);
     demo_.mapHidden = state.MapHidden;
     demo_.wantForward = state.WantForward;
     demo_.wantLeft = state.WantLeft;

@@ -14,8 +14,8 @@ void DemoReplay::Start(GameState& state, GameView& view) {
     state.Seed = demo_.seed;
     if (state.EnemyPeriod != static_cast<int>(demo_.enemyPeriod))
         SetEnemySpeed(state, view, static_cast<int>(demo_.enemyPeriod));
-    if (state.Layout.ViewWidth != demo_.viewWidth || state.Layout.ViewHeight != demo_.viewHeight)
-        SetViewSize(state, view, demo_.viewWidth, demo_.viewHeight);
+    if (const ViewSize size{demo_.viewWidth, demo_.viewHeight}; state.View != size)
+        SetViewSize(state, view, size);
     if (state.MapHidden != demo_.mapHidden) ToggleMapHidden(state, view);
     state.WantForward = demo_.wantForward;
     state.WantLeft = demo_.wantLeft;
@@ -66,7 +66,7 @@ void DemoReplay::Step(GameState& state, GameView& view) {
             if (state.MapHidden != (event.action != 0)) ToggleMapHidden(state, view);
             break;
         case GameEvent::ViewSize:
-            SetViewSize(state, view, event.first, event.second);
+            SetViewSize(state, view, {event.first, event.second});
             break;
     }
     tally_.Count(state, event.kind);

@@ -13,15 +13,13 @@ void ToggleMapHidden(GameState& state, GameView& view) {
     RecordEvent(state, GameEvent::MapHidden, state.MapHidden);
 }
 
-void SetViewSize(GameState& state, GameView& view, int width, int height) {
-    state.Layout.ViewWidth = width;
-    state.Layout.ViewHeight = height;
-    state.Layout.MinimapLeft = width + MapGap;
-    view.ShowLayout(state.Layout);
+void SetViewSize(GameState& state, GameView& view, const ViewSize& size) {
+    state.View = size;
+    view.ShowViewSize(size);
     ShowWholeMap(state, view);
-    RecordEvent(state, GameEvent::ViewSize, width, height);
+    RecordEvent(state, GameEvent::ViewSize, size.Width, size.Height);
 }
 
-void SetFullWindowView(GameState& state, GameView& view, int clientWidth, int clientHeight) {
-    SetViewSize(state, view, clientWidth - 2 * ViewMargin, clientHeight - 2 * ViewMargin);
+void ChooseViewSize(GameState& state, GameView& view, int choice) {
+    SetViewSize(state, view, {FixedViewSizes[choice], FixedViewSizes[choice]});
 }

@@ -6,11 +6,9 @@
 // Hides the map behind a block of wall tiles, or shows it again.
 void ToggleMapHidden(GameState& state, GameView& view);
 
-// Clears the window, sets the view's size and moves the map and the lives bar beside it.
-void SetViewSize(GameState& state, GameView& view, int width, int height);
+// Clears the window, sets the view's size and moves the map and the lives bar beside it: the
+// full window's size as the window measured it, or a demo's.
+void SetViewSize(GameState& state, GameView& view, const ViewSize& size);
 
-// The view over the whole client area less the margin on every side.
-void SetFullWindowView(GameState& state, GameView& view, int clientWidth, int clientHeight);
-
-// The six fixed sizes, in menu order.
-inline constexpr int FixedViewSizes[6] = {100, 200, 300, 400, 500, 600};
+// One of the View menu's fixed sizes, by its place in the menu (0..5).
+void ChooseViewSize(GameState& state, GameView& view, int choice);

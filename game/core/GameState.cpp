@@ -3,7 +3,7 @@
 void PrepareGame(GameState& state, std::uint32_t seed) {
     state.Random.Seed(seed);
     state.Seed = seed;
-    state.Layout = ViewLayout{};
+    state.View = ViewSize{};
     state.EnemyNumber = 0;
     state.FloorTotal = 0;
     state.VisitCount = 0;

@@ -5,7 +5,7 @@
 
 #include "game/core/Directions.h"
 #include "game/core/GameRandom.h"
-#include "game/core/ViewLayout.h"
+#include "game/core/ViewSize.h"
 #include "game/core/ViewWindow.h"
 #include "mapfile/MapPlayability.h"
 #include "mapfile/MazeGrid.h"
@@ -41,7 +41,7 @@ struct GameState {
     std::array<bool, 4> OpenDirs{};
     ViewCells ViewWindow{};
     std::uint8_t BobPhase = 1;
-    ViewLayout Layout;
+    ViewSize View;
     bool WantForward = false, WantRight = false, WantLeft = false, WantBack = false;
     int Lives = MaxLives;
     bool LivesShown = false;  // from the first start on

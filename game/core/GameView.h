@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/core/ViewLayout.h"
+#include "game/core/ViewSize.h"
 #include "game/core/ViewWindow.h"
 #include "mapfile/MazeGrid.h"
 
@@ -29,8 +29,8 @@ class GameView {
 
     // A first-person frame of these cells, the figures bobbed by `bobPhase`.
     virtual void ShowView(const ViewCells& cells, int bobPhase) = 0;
-    // The window cleared, the view and the map laid out anew.
-    virtual void ShowLayout(const ViewLayout& layout) = 0;
+    // The window cleared, the view and the map laid out anew for a view of this size.
+    virtual void ShowViewSize(const ViewSize& size) = 0;
 
     virtual void ShowCounts(int visits, int floorTotal) = 0;
     // Modal: returns when the user has closed it.

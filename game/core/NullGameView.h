@@ -11,7 +11,7 @@ class NullGameView : public GameView {
     void CoverMap() override {}
     void ShowMapHidden(bool) override {}
     void ShowView(const ViewCells&, int) override {}
-    void ShowLayout(const ViewLayout&) override {}
+    void ShowViewSize(const ViewSize&) override {}
     void ShowCounts(int, int) override {}
     void ShowMessage(GameMessage) override {}
     void ShowTimers(bool, bool) override {}

@@ -24,7 +24,7 @@ GamePainter::GamePainter(QImage& canvas, const GamePictures& pictures)
 }
 
 QPoint GamePainter::CellCorner(int x, int y) const {
-    return {x * MapCellSize + layout_.MinimapLeft, y * MapCellSize + layout_.MinimapTop};
+    return layout_.map + QPoint(x * MapCellSize, y * MapCellSize);
 }
 
 QRect GamePainter::CellArea(int x, int y) const {
@@ -73,7 +73,7 @@ QRect GamePainter::CoverMap() {
 QRect GamePainter::DrawView(const ViewCells& cells, int bobPhase) {
     // Every frame starts from the background, so it may be drawn over any older one.
     RenderView(cells, bobPhase, pictures_, viewBitmap_);
-    const QRect area(QPoint(ViewMargin, ViewMargin), QSize(layout_.ViewWidth, layout_.ViewHeight));
+    const QRect area = layout_.view;
     QRect changed = area;
     // Repaint only what changed since the frame last stretched to this same place and size.
     if (shownViewArea_ == area) {
@@ -93,9 +93,9 @@ QRect GamePainter::DrawView(const ViewCells& cells, int bobPhase) {
     return changed;
 }
 
-QRect GamePainter::LayOut(const ViewLayout& layout) {
+QRect GamePainter::LayOut(const ViewSize& size) {
     FillRect(canvas_, canvas_.rect(), WindowBlue);
     shownViewArea_ = QRect();
-    layout_ = layout;
+    layout_ = LayOutView(size);
     return canvas_.rect();
 }

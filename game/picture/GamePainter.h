@@ -4,10 +4,11 @@
 #include <QRect>
 #include <cstdint>
 
-#include "game/core/ViewLayout.h"
+#include "game/core/ViewSize.h"
 #include "game/core/ViewWindow.h"
 #include "game/picture/GamePictures.h"
 #include "game/picture/Raster.h"
+#include "game/picture/ViewLayout.h"
 #include "mapfile/MazeGrid.h"
 
 // Draws what the rules report onto the window's one picture. Each call returns the area of
@@ -27,8 +28,9 @@ class GamePainter {
     // frame last stretched to the same place and size is reported.
     QRect DrawView(const ViewCells& cells, int bobPhase);
 
-    // Clears the whole picture and takes the new places of the view and the map.
-    QRect LayOut(const ViewLayout& layout);
+    // Clears the whole picture and takes the places of the view and the map for a view of
+    // this size.
+    QRect LayOut(const ViewSize& size);
 
     // The last frame stretched onto the picture.
     const QImage& ViewBitmap() const { return shownView_; }
@@ -41,7 +43,7 @@ class GamePainter {
 
     QImage& canvas_;
     const GamePictures& pictures_;
-    ViewLayout layout_;
+    ViewLayout layout_ = LayOutView(ViewSize{});
     // Two frames in turn: the one being drawn, and the one the window last showed, so that a
     // frame repaints only what changed.
     QImage viewBitmap_;

@@ -66,7 +66,8 @@ GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys, 
     connect(&replayTimer_, &QTimer::timeout, this, &GameWindow::ReplayDueEvents);
 
     PrepareGame(state_, static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
-    livesBar_->setGeometry(QRect(QPoint(state_.Layout.MinimapLeft, LivesBarTop), LivesBarSize));
+    livesBar_->setGeometry(
+        QRect(QPoint(LayOutView(state_.View).map.x(), LivesBarTop), LivesBarSize));
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     canvas_->resize(ClientWidth, ClientHeight);
     // Without a window manager (as under Xvfb) the window would sit in a corner.
@@ -119,13 +120,12 @@ void GameWindow::BuildMenus() {
     const QString sizes[] = {tr("１００×１００"), tr("２００×２００"), tr("３００×３００"),
                              tr("４００×４００"), tr("５００×５００"), tr("６００×６００")};
     AddChoices(viewSizeMenu, sizes, viewSizeActions.data(), [this](int i) {
-        SetViewSize(state_, *this, FixedViewSizes[i], FixedViewSizes[i]);
+        ChooseViewSize(state_, *this, i);
         viewSizeChoice_ = i;
     });
     viewSizeActions[FullWindowChoice] = viewSizeMenu->addAction(tr("フルウインドー"));
     connect(viewSizeActions[FullWindowChoice], &QAction::triggered, this, [this] {
-        const QSize client = ClientSize();
-        SetFullWindowView(state_, *this, client.width(), client.height());
+        SetViewSize(state_, *this, FullWindowViewSize(ClientSize()));
         viewSizeChoice_ = FullWindowChoice;
         StoreChoices();
     });
@@ -262,9 +262,7 @@ void GameWindow::Resume() {
 }
 
 void GameWindow::ShowHeldMark() {
-    canvas_->ShowHeldMark(QRect(QPoint(ViewMargin, ViewMargin),
-                                QSize(state_.Layout.ViewWidth, state_.Layout.ViewHeight)),
-                          tr("一時停止中"));
+    canvas_->ShowHeldMark(LayOutView(state_.View).view, tr("一時停止中"));
 }
 
 void GameWindow::ToggleFullScreen() {
@@ -493,9 +491,9 @@ void GameWindow::ShowView(const ViewCells& cells, int bobPhase) {
     Repaint(painter_.DrawView(cells, bobPhase));
 }
 
-void GameWindow::ShowLayout(const ViewLayout& layout) {
-    Repaint(painter_.LayOut(layout));
-    livesBar_->move(layout.MinimapLeft, LivesBarTop);
+void GameWindow::ShowViewSize(const ViewSize& size) {
+    Repaint(painter_.LayOut(size));
+    livesBar_->move(LayOutView(size).map.x(), LivesBarTop);
     if (Held() || (replay_ && replay_->Paused())) ShowHeldMark();
 }
 

@@ -46,7 +46,6 @@ class GameWindow : public QMainWindow, private GameView {
     QAction *loadFileAction, *startAction, *exitAction, *hideMapAction, *aboutAction;
     std::array<QAction*, 6> enemySpeedActions;  // slow to fastest
     std::array<QAction*, 7> viewSizeActions;    // 100 x 100 .. 600 x 600, then the full window
-    static constexpr int FullWindowChoice = 6;  // its place in viewSizeActions
     // After the first items: keep the choices, and hold the game by itself.
     QAction *keepChoicesAction, *holdWhenMinimizedAction, *holdWhenInactiveAction;
     // Keys beyond the default ones, on the window rather than the menu items, so that the menus
@@ -137,7 +136,7 @@ class GameWindow : public QMainWindow, private GameView {
     void CoverMap() override;
     void ShowMapHidden(bool hidden) override;
     void ShowView(const ViewCells& cells, int bobPhase) override;
-    void ShowLayout(const ViewLayout& layout) override;
+    void ShowViewSize(const ViewSize& size) override;
     void ShowCounts(int visits, int floorTotal) override;
     void ShowMessage(GameMessage message) override;
     void ShowTimers(bool playerRunning, bool enemyRunning) override;

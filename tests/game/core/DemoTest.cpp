@@ -86,7 +86,7 @@ class ScriptedGame {
                 return ToggleMapHidden(state, view);
             case 'v':
                 size_ = (size_ + 1) % 6;
-                return SetViewSize(state, view, FixedViewSizes[size_], FixedViewSizes[size_]);
+                return ChooseViewSize(state, view, size_);
             case 'S':
                 return StartGame(state, view, mapPath_);
         }

@@ -44,33 +44,33 @@ TEST_F(DisplayOptionsTest, ShowAndHideTheMap) {
     EXPECT_TRUE(MapAreaIsAll(332, WallTile));
 }
 
-TEST_F(DisplayOptionsTest, SizeBeforeAnyMap) {
+// Each size is kept, told to the view, and the map redrawn at its new place only while shown.
+TEST_F(DisplayOptionsTest, SizesAreKeptAndTheShownMapRedrawn) {
+    state.ShownCells = OpenField();
+    for (int choice = 0; choice < 6; ++choice) {
+        for (const bool hidden : {false, true}) {
+            SetMapHidden(hidden);
+            const int mapCalls = view.mapCalls;
+            ChooseViewSize(state, view, choice);
+            const ViewSize size{FixedViewSizes[choice], FixedViewSizes[choice]};
+            EXPECT_EQ(state.View, size) << choice;
+            EXPECT_EQ(view.viewSize, size) << choice;
+            EXPECT_EQ(view.mapCalls, mapCalls + (hidden ? 0 : 1)) << choice;
+        }
+    }
     SetMapHidden(false);
-    SetViewSize(state, view, 100, 100);
-    EXPECT_TRUE(MapAreaIsAll(132, WallTile));
-    EXPECT_EQ(view.layout.MinimapLeft, 132);
-
-    SetMapHidden(true);
-    SetViewSize(state, view, 500, 500);
-    EXPECT_TRUE(IsBlue(view.canvas.rect()));
-    EXPECT_EQ(state.Layout.MinimapLeft, 532);
-    EXPECT_EQ(view.layout, state.Layout);
+    SetViewSize(state, view, {896, 640});  // the full window's, as the window measured it
+    EXPECT_EQ(state.View, (ViewSize{896, 640}));
+    EXPECT_EQ(view.viewSize, state.View);
 }
 
-TEST_F(DisplayOptionsTest, FullWindowAndClearingFromLargeToSmall) {
+// With the map shown before any map was loaded, the new place shows walls; hidden, nothing.
+TEST_F(DisplayOptionsTest, SizeBeforeAnyMap) {
     SetMapHidden(false);
-    state.ShownCells = OpenField();
-    SetFullWindowView(state, view, 928, 672);
-    EXPECT_EQ(state.Layout.ViewWidth, 896);
-    EXPECT_EQ(state.Layout.ViewHeight, 640);
-    EXPECT_EQ(state.Layout.MinimapLeft, 928);
-    EXPECT_EQ(view.layout.MinimapLeft, 928);
-    EXPECT_TRUE(IsBlue(view.canvas.rect()));  // the map lies beyond the client area
+    ChooseViewSize(state, view, 0);
+    EXPECT_TRUE(MapAreaIsAll(132, WallTile));
 
-    view.canvas.fill(qRgb(1, 2, 3));  // the old view and map
-    SetViewSize(state, view, 200, 200);
-    EXPECT_TRUE(IsBlue(QRect(0, 0, 232, 672)));
-    EXPECT_TRUE(IsBlue(QRect(232, 173, 696, 499)));
-    EXPECT_TRUE(BlockEquals(view.canvas, 232, 5, LoadGamePictures().mapTiles[WallTile]));
-    EXPECT_TRUE(BlockEquals(view.canvas, 240, 13, LoadGamePictures().mapTiles[FloorTile]));
+    SetMapHidden(true);
+    ChooseViewSize(state, view, 4);
+    EXPECT_TRUE(IsBlue(view.canvas.rect()));
 }

@@ -2,6 +2,7 @@
 #include "game/core/GameView.h"
 #include "game/picture/GameColours.h"
 #include "game/picture/GamePainter.h"
+#include "testing/MapBuilder.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -93,16 +94,55 @@ TEST_F(GamePainterTest, MarkerChangesOnlyItsRedPixels) {
     }
 }
 
+// The view sits at the margin, the map a margin past its right edge; the full window's view is
+// the client area less the margins, which puts its map beyond the client area.
+TEST(ViewLayout, ViewAndMapPlaces) {
+    struct Case {
+        ViewSize size;
+        QRect view;
+        QPoint map;
+    };
+    for (const Case c : {Case{{100, 100}, QRect(16, 16, 100, 100), QPoint(132, 5)},
+                         Case{{300, 300}, QRect(16, 16, 300, 300), QPoint(332, 5)},
+                         Case{{500, 500}, QRect(16, 16, 500, 500), QPoint(532, 5)},
+                         Case{{896, 640}, QRect(16, 16, 896, 640), QPoint(928, 5)}}) {
+        EXPECT_EQ(LayOutView(c.size).view, c.view) << c.size.Width;
+        EXPECT_EQ(LayOutView(c.size).map, c.map) << c.size.Width;
+    }
+    EXPECT_EQ(FullWindowViewSize(QSize(928, 672)), (ViewSize{896, 640}));
+    EXPECT_EQ(FullWindowViewSize(QSize(20, 10)), (ViewSize{-12, -22}));  // no room at all
+}
+
 TEST_F(GamePainterTest, LayOutClearsAndMovesTheMap) {
     canvas.fill(qRgb(1, 2, 3));
-    ViewLayout layout;
-    layout.ViewWidth = layout.ViewHeight = 100;
-    layout.MinimapLeft = 132;
-    EXPECT_EQ(painter.LayOut(layout), canvas.rect());
+    EXPECT_EQ(painter.LayOut({100, 100}), canvas.rect());
     EXPECT_EQ(canvas.pixel(0, 0), WindowBlue);
     EXPECT_EQ(canvas.pixel(927, 671), WindowBlue);
     EXPECT_EQ(painter.CoverMap(), QRect(132, 5, 29 * 8, 21 * 8));
     EXPECT_TRUE(BlockEquals(canvas, 132, 5, LoadGamePictures().mapTiles[WallTile]));
+}
+
+// From the full window to a small view: the old view and map are cleared to the window's blue,
+// the map is drawn at its new place, and a full window's map lies beyond the client area.
+TEST_F(GamePainterTest, ClearingFromLargeToSmall) {
+    const auto isBlue = [this](const QRect& area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (canvas.pixel(x, y) != WindowBlue) return false;
+        return true;
+    };
+    const MazeGrid open = OpenField();
+    painter.LayOut({896, 640});
+    EXPECT_TRUE(painter.DrawWholeMap(open).intersected(canvas.rect()).isEmpty());
+    EXPECT_TRUE(isBlue(canvas.rect()));
+
+    canvas.fill(qRgb(1, 2, 3));  // the old view and map
+    painter.LayOut({200, 200});
+    painter.DrawWholeMap(open);
+    EXPECT_TRUE(isBlue(QRect(0, 0, 232, 672)));
+    EXPECT_TRUE(isBlue(QRect(232, 173, 696, 499)));
+    EXPECT_TRUE(BlockEquals(canvas, 232, 5, LoadGamePictures().mapTiles[WallTile]));
+    EXPECT_TRUE(BlockEquals(canvas, 240, 13, LoadGamePictures().mapTiles[FloorTile]));
 }
 
 TEST_F(GamePainterTest, ViewRepaintsOnlyWhatChangedSinceTheLastFrameAtThatPlace) {
@@ -119,9 +159,7 @@ TEST_F(GamePainterTest, ViewRepaintsOnlyWhatChangedSinceTheLastFrameAtThatPlace)
         EXPECT_EQ(canvas.pixel(16 + (p.x() * 300 + 179) / 180, 16 + (p.y() * 300 + 179) / 180),
                   painter.ViewBitmap().pixel(p));
 
-    ViewLayout layout;
-    layout.ViewWidth = layout.ViewHeight = 200;
-    painter.LayOut(layout);
+    painter.LayOut({200, 200});
     EXPECT_EQ(painter.DrawView(cells, 1), QRect(16, 16, 200, 200));  // a new place: all of it
 }
 

@@ -76,10 +76,9 @@ TEST_F(GameWindowTest, AFreshWindowWaitsForItsFirstGame) {
     const GameState& state = gameWindow->State();
     EXPECT_EQ(gameWindow->windowTitle(), "Quorvel！");
     EXPECT_EQ(gameWindow->ClientSize(), QSize(928, 672));
-    EXPECT_EQ(state.Layout.ViewWidth, 300);
-    EXPECT_EQ(state.Layout.ViewHeight, 300);
-    EXPECT_EQ(state.Layout.MinimapLeft, 332);
-    EXPECT_EQ(state.Layout.MinimapTop, 5);
+    EXPECT_EQ(state.View.Width, 300);
+    EXPECT_EQ(state.View.Height, 300);
+    EXPECT_EQ(LayOutView(state.View).map, QPoint(332, 5));
     EXPECT_EQ(state.BobPhase, 1);
     EXPECT_TRUE(state.MapHidden);
     EXPECT_EQ(state.EnemyNumber, 0);
@@ -307,11 +306,11 @@ TEST_F(GameWindowTest, MenuItemsSetTheTickSpeedAndSize) {
     EXPECT_EQ(gameWindow->enemyTimer.Interval(), 700);
 
     gameWindow->viewSizeActions[5]->trigger();
-    EXPECT_EQ(gameWindow->State().Layout.ViewWidth, 600);
+    EXPECT_EQ(gameWindow->State().View.Width, 600);
     EXPECT_EQ(gameWindow->LivesBar()->x(), 632);
     gameWindow->viewSizeActions[6]->trigger();
-    EXPECT_EQ(gameWindow->State().Layout.ViewWidth, 896);
-    EXPECT_EQ(gameWindow->State().Layout.ViewHeight, 640);
+    EXPECT_EQ(gameWindow->State().View.Width, 896);
+    EXPECT_EQ(gameWindow->State().View.Height, 640);
 }
 
 TEST_F(GameWindowTest, EachCommandHasItsKeyAndTheMenusReadAsBefore) {

@@ -145,8 +145,8 @@ TEST_F(PlayersChoicesTest, KeptChoicesComeBackAsIfChosenAndOnlyWhenKept) {
     kept.mapShown = true;
     const auto window = StartedWith(kept);
     EXPECT_EQ(window->enemyTimer.Interval(), EnemyPeriods[5]);
-    EXPECT_EQ(window->State().Layout.ViewWidth, 200);
-    EXPECT_EQ(window->State().Layout.MinimapLeft, 232);
+    EXPECT_EQ(window->State().View.Width, 200);
+    EXPECT_EQ(LayOutView(window->State().View).map.x(), 232);
     EXPECT_FALSE(window->State().MapHidden);
     EXPECT_FALSE(window->hideMapAction->isChecked());
     // Drawn as the menus draw: the map (all wall before a game) beside the smaller view.
@@ -158,13 +158,13 @@ TEST_F(PlayersChoicesTest, KeptChoicesComeBackAsIfChosenAndOnlyWhenKept) {
     notKept.keepChoices = false;
     const auto byDefault = StartedWith(notKept);
     EXPECT_EQ(byDefault->enemyTimer.Interval(), 1000);
-    EXPECT_EQ(byDefault->State().Layout.ViewWidth, 300);
+    EXPECT_EQ(byDefault->State().View.Width, 300);
     EXPECT_TRUE(byDefault->State().MapHidden);
 
     // The full window comes back at the client's size.
     kept.viewSize = 6;
     const auto full = StartedWith(kept);
-    EXPECT_EQ(full->State().Layout.ViewWidth, full->ClientSize().width() - 32);
+    EXPECT_EQ(full->State().View.Width, full->ClientSize().width() - 32);
 }
 
 TEST_F(PlayersChoicesTest, ChoicesAreWrittenOnlyWhileKeepingIsOn) {
@@ -275,14 +275,14 @@ TEST_F(PlayersChoicesTest, TheGameHoldsItselfOnlyByTheRulesTheUserSet) {
 TEST_F(PlayersChoicesTest, FullScreenTogglesAndAFullWindowViewFollowsIt) {
     const auto window = StartedWith({});
     window->viewSizeActions[6]->trigger();
-    const int before = window->State().Layout.ViewWidth;
+    const int before = window->State().View.Width;
     Press(window.get(), Qt::Key_Escape);  // Esc leaves full screen only
     EXPECT_FALSE(window->isFullScreen());
     Press(window.get(), Qt::Key_F11);
     EXPECT_TRUE(window->isFullScreen());
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_EQ(window->State().Layout.ViewWidth, window->ClientSize().width() - 32);
+    EXPECT_EQ(window->State().View.Width, window->ClientSize().width() - 32);
     Press(window.get(), Qt::Key_Escape);
     EXPECT_FALSE(window->isFullScreen());
     Press(window.get(), Qt::Key_Return, Qt::AltModifier);
@@ -291,7 +291,7 @@ TEST_F(PlayersChoicesTest, FullScreenTogglesAndAFullWindowViewFollowsIt) {
     EXPECT_FALSE(window->isFullScreen());
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_EQ(window->State().Layout.ViewWidth, before);
+    EXPECT_EQ(window->State().View.Width, before);
 }
 
 TEST_F(PlayersChoicesTest, PauseMarksTheViewInEverySizeAndResumingGivesItBack) {
@@ -301,8 +301,7 @@ TEST_F(PlayersChoicesTest, PauseMarksTheViewInEverySizeAndResumingGivesItBack) {
     // inside, every pixel darker (or black already) but for the words in the middle, light
     // where the view was not.
     const auto expectMarked = [&](const QImage& shown, const QImage& before, const char* when) {
-        const QRect view(16, 16, window->State().Layout.ViewWidth,
-                         window->State().Layout.ViewHeight);
+        const QRect view(16, 16, window->State().View.Width, window->State().View.Height);
         ASSERT_EQ(shown.size(), before.size()) << when;
         int darker = 0, light = 0;
         for (int y = 0; y < shown.height(); ++y)
@@ -338,7 +337,7 @@ TEST_F(PlayersChoicesTest, PauseMarksTheViewInEverySizeAndResumingGivesItBack) {
     };
     toggleFullScreen();
     ASSERT_TRUE(window->isFullScreen());
-    ASSERT_EQ(window->State().Layout.ViewWidth, window->ClientSize().width() - 32);
+    ASSERT_EQ(window->State().View.Width, window->ClientSize().width() - 32);
     const QImage fullBefore = Shown(*window);
     toggleFullScreen();
     Press(window.get(), Qt::Key_P);
