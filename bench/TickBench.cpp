@@ -15,6 +15,7 @@
 #include "mapfile/MapFile.h"
 #include "testing/FakeDialogs.h"
 #include "testing/MemoryFile.h"
+#include "testing/WindowParts.h"
 
 namespace {
 
@@ -76,12 +77,12 @@ struct WindowGame {
         bytes.insert(bytes.end(), {MaxEnemyNumber, 0, 0, 0});
         const MemoryFile map(bytes.data(), bytes.size());
         window.show();
-        if (fullWindow) window.viewSizeActions[6]->trigger();
-        window.hideMapAction->trigger();
+        if (fullWindow) Part<QAction>(window, "viewSizeAction6")->trigger();
+        Part<QAction>(window, "hideMapAction")->trigger();
         window.StartMap(QString::fromStdString(map.Path()));
-        window.playerTimer.Timer().stop();
-        window.enemyTimer.Timer().stop();
-        window.finishTimer.Timer().stop();
+        Part<QTimer>(window, "playerTimer")->stop();
+        Part<QTimer>(window, "enemyTimer")->stop();
+        Part<QTimer>(window, "finishTimer")->stop();
         window.TickPlayer();
         QApplication::processEvents();
     }

@@ -50,6 +50,7 @@ GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys, 
     setCentralWidget(canvas_);
     BuildMenus();
     BuildKeyActions();
+    NameParts();
     setAcceptDrops(true);
 
     livesBar_->setRange(0, MaxLives);
@@ -58,9 +59,9 @@ GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys, 
     livesBar_->hide();
 
     setFocusPolicy(Qt::StrongFocus);
-    connect(&playerTimer.Timer(), &QTimer::timeout, this, &GameWindow::TickPlayer);
-    connect(&enemyTimer.Timer(), &QTimer::timeout, this, &GameWindow::TickEnemies);
-    connect(&finishTimer.Timer(), &QTimer::timeout, this, &GameWindow::CheckFinish);
+    connect(&playerTimer_.Timer(), &QTimer::timeout, this, &GameWindow::TickPlayer);
+    connect(&enemyTimer_.Timer(), &QTimer::timeout, this, &GameWindow::TickEnemies);
+    connect(&finishTimer_.Timer(), &QTimer::timeout, this, &GameWindow::CheckFinish);
     replayTimer_.setTimerType(Qt::PreciseTimer);
     replayTimer_.setSingleShot(true);
     connect(&replayTimer_, &QTimer::timeout, this, &GameWindow::ReplayDueEvents);
@@ -91,40 +92,40 @@ void GameWindow::AddChoices(QMenu* menu, const QString (&captions)[N], QAction**
 
 void GameWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
-    fileMenu = bar->addMenu(tr("FILE"));
-    loadFileAction = fileMenu->addAction(tr("LOAD_FILE"), this, &GameWindow::StartChosenMap);
-    startAction = fileMenu->addAction(tr("START"), this, &GameWindow::StartDefaultMap);
-    fileMenu->addSeparator();
-    exitAction = fileMenu->addAction(tr("EXIT"), this, &QWidget::close);
+    fileMenu_ = bar->addMenu(tr("FILE"));
+    loadFileAction_ = fileMenu_->addAction(tr("LOAD_FILE"), this, &GameWindow::StartChosenMap);
+    startAction_ = fileMenu_->addAction(tr("START"), this, &GameWindow::StartDefaultMap);
+    fileMenu_->addSeparator();
+    exitAction_ = fileMenu_->addAction(tr("EXIT"), this, &QWidget::close);
 
-    settingsMenu = bar->addMenu(tr("設定"));
-    hideMapAction = settingsMenu->addAction(tr("マップ非表示"));
-    hideMapAction->setCheckable(true);
-    hideMapAction->setChecked(state_.MapHidden);
+    settingsMenu_ = bar->addMenu(tr("設定"));
+    hideMapAction_ = settingsMenu_->addAction(tr("マップ非表示"));
+    hideMapAction_->setCheckable(true);
+    hideMapAction_->setChecked(state_.MapHidden);
     // A checkable action ticks itself before it fires; the rule decides the tick instead.
-    connect(hideMapAction, &QAction::triggered, this, [this](bool checked) {
-        hideMapAction->setChecked(!checked);
+    connect(hideMapAction_, &QAction::triggered, this, [this](bool checked) {
+        hideMapAction_->setChecked(!checked);
         ToggleMapHidden(state_, *this);
         StoreChoices();
     });
 
-    enemySpeedMenu = settingsMenu->addMenu(tr("敵キャラのスピード"));
+    enemySpeedMenu_ = settingsMenu_->addMenu(tr("敵キャラのスピード"));
     const QString speeds[] = {tr("遅い"),     tr("少し遅い"), tr("普通"),
                               tr("少し速い"), tr("速い"),     tr("極速")};
-    AddChoices(enemySpeedMenu, speeds, enemySpeedActions.data(), [this](int i) {
+    AddChoices(enemySpeedMenu_, speeds, enemySpeedActions_.data(), [this](int i) {
         SetEnemySpeed(state_, *this, EnemyPeriods[i]);
         enemySpeedChoice_ = i;
     });
 
-    viewSizeMenu = settingsMenu->addMenu(tr("ウインドーサイズ"));
+    viewSizeMenu_ = settingsMenu_->addMenu(tr("ウインドーサイズ"));
     const QString sizes[] = {tr("１００×１００"), tr("２００×２００"), tr("３００×３００"),
                              tr("４００×４００"), tr("５００×５００"), tr("６００×６００")};
-    AddChoices(viewSizeMenu, sizes, viewSizeActions.data(), [this](int i) {
+    AddChoices(viewSizeMenu_, sizes, viewSizeActions_.data(), [this](int i) {
         ChooseViewSize(state_, *this, i);
         viewSizeChoice_ = i;
     });
-    viewSizeActions[FullWindowChoice] = viewSizeMenu->addAction(tr("フルウインドー"));
-    connect(viewSizeActions[FullWindowChoice], &QAction::triggered, this, [this] {
+    viewSizeActions_[FullWindowChoice] = viewSizeMenu_->addAction(tr("フルウインドー"));
+    connect(viewSizeActions_[FullWindowChoice], &QAction::triggered, this, [this] {
         SetViewSize(state_, *this, FullWindowViewSize(ClientSize()));
         viewSizeChoice_ = FullWindowChoice;
         StoreChoices();
@@ -132,12 +133,12 @@ void GameWindow::BuildMenus() {
 
     BuildPreferenceItems();
 
-    aboutAction = bar->addAction(tr("バージョン情報"));
-    connect(aboutAction, &QAction::triggered, this, &GameWindow::ShowAbout);
+    aboutAction_ = bar->addAction(tr("バージョン情報"));
+    connect(aboutAction_, &QAction::triggered, this, &GameWindow::ShowAbout);
 
-    stagesMenu = bar->addMenu(tr("ステージ"));
+    stagesMenu_ = bar->addMenu(tr("ステージ"));
     stages_ = std::make_unique<StagePlay>(
-        *stagesMenu, *dialogs_, [this](const std::string& path) { return PlayMap(path); });
+        *stagesMenu_, *dialogs_, [this](const std::string& path) { return PlayMap(path); });
 }
 
 void GameWindow::UseMapsFolder(const std::string& folder) {
@@ -145,18 +146,18 @@ void GameWindow::UseMapsFolder(const std::string& folder) {
 }
 
 void GameWindow::BuildPreferenceItems() {
-    settingsMenu->addSeparator();
+    settingsMenu_->addSeparator();
     const auto item = [this](const QString& caption, const QString& key) {
-        QAction* action = settingsMenu->addAction(caption);
+        QAction* action = settingsMenu_->addAction(caption);
         action->setCheckable(true);
         connect(action, &QAction::toggled, this, [this, key](bool on) { Store(key, on); });
         return action;
     };
-    keepChoicesAction = item(tr("設定を記憶する"), GameSettingKeys::KeepChoices);
+    keepChoicesAction_ = item(tr("設定を記憶する"), GameSettingKeys::KeepChoices);
     // Turned on, it keeps what is chosen now too.
-    connect(keepChoicesAction, &QAction::triggered, this, &GameWindow::StoreChoices);
-    holdWhenMinimizedAction = item(tr("最小化したら一時停止"), GameSettingKeys::HoldWhenMinimized);
-    holdWhenInactiveAction =
+    connect(keepChoicesAction_, &QAction::triggered, this, &GameWindow::StoreChoices);
+    holdWhenMinimizedAction_ = item(tr("最小化したら一時停止"), GameSettingKeys::HoldWhenMinimized);
+    holdWhenInactiveAction_ =
         item(tr("ほかのウインドーに移ったら一時停止"), GameSettingKeys::HoldWhenInactive);
 }
 
@@ -169,35 +170,74 @@ void GameWindow::BuildKeyActions() {
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    openMapKeyAction =
-        key({QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { loadFileAction->trigger(); });
-    startKeyAction = key({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)},
-                         [this] { startAction->trigger(); });
-    exitKeyAction = key({QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { exitAction->trigger(); });
-    menuKeyAction = key({QKeySequence(Qt::Key_F10)},
-                        [this] { menuBar()->setActiveAction(fileMenu->menuAction()); });
-    pauseAction = key({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)},
-                      [this] { Held() ? Resume() : Hold(); });
-    fullScreenAction = key({QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
-                            QKeySequence(Qt::ALT | Qt::Key_Enter)},
-                           &GameWindow::ToggleFullScreen);
+    openMapKeyAction_ =
+        key({QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { loadFileAction_->trigger(); });
+    startKeyAction_ = key({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)},
+                          [this] { startAction_->trigger(); });
+    exitKeyAction_ = key({QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { exitAction_->trigger(); });
+    menuKeyAction_ = key({QKeySequence(Qt::Key_F10)},
+                         [this] { menuBar()->setActiveAction(fileMenu_->menuAction()); });
+    pauseAction_ = key({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)},
+                       [this] { Held() ? Resume() : Hold(); });
+    fullScreenAction_ = key({QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
+                             QKeySequence(Qt::ALT | Qt::Key_Enter)},
+                            &GameWindow::ToggleFullScreen);
     // Only in full screen, so that Esc stays free elsewhere.
-    leaveFullScreenAction = key({QKeySequence(Qt::Key_Escape)}, &GameWindow::ToggleFullScreen);
-    leaveFullScreenAction->setEnabled(false);
+    leaveFullScreenAction_ = key({QKeySequence(Qt::Key_Escape)}, &GameWindow::ToggleFullScreen);
+    leaveFullScreenAction_->setEnabled(false);
+}
+
+void GameWindow::NameParts() {
+    const std::pair<QObject*, const char*> parts[] = {
+        {fileMenu_, "fileMenu"},
+        {settingsMenu_, "settingsMenu"},
+        {enemySpeedMenu_, "enemySpeedMenu"},
+        {viewSizeMenu_, "viewSizeMenu"},
+        {stagesMenu_, "stagesMenu"},
+        {loadFileAction_, "loadFileAction"},
+        {startAction_, "startAction"},
+        {exitAction_, "exitAction"},
+        {hideMapAction_, "hideMapAction"},
+        {aboutAction_, "aboutAction"},
+        {keepChoicesAction_, "keepChoicesAction"},
+        {holdWhenMinimizedAction_, "holdWhenMinimizedAction"},
+        {holdWhenInactiveAction_, "holdWhenInactiveAction"},
+        {openMapKeyAction_, "openMapKeyAction"},
+        {startKeyAction_, "startKeyAction"},
+        {exitKeyAction_, "exitKeyAction"},
+        {menuKeyAction_, "menuKeyAction"},
+        {pauseAction_, "pauseAction"},
+        {fullScreenAction_, "fullScreenAction"},
+        {leaveFullScreenAction_, "leaveFullScreenAction"},
+        {livesBar_, "livesBar"},
+        {&playerTimer_.Timer(), "playerTimer"},
+        {&enemyTimer_.Timer(), "enemyTimer"},
+        {&finishTimer_.Timer(), "finishTimer"},
+    };
+    for (const auto& [part, name] : parts)
+        part->setObjectName(QLatin1String(name));
+    for (std::size_t i = 0; i < enemySpeedActions_.size(); ++i)
+        enemySpeedActions_[i]->setObjectName(QStringLiteral("enemySpeedAction%1").arg(i));
+    for (std::size_t i = 0; i < viewSizeActions_.size(); ++i)
+        viewSizeActions_[i]->setObjectName(QStringLiteral("viewSizeAction%1").arg(i));
+    // The timers are members, destroyed before the window lets go of its children.
+    for (GameTimer* timer : {&playerTimer_, &enemyTimer_, &finishTimer_})
+        timer->Timer().setParent(this);
 }
 
 void GameWindow::UsePreferences(const GamePreferences& preferences, QSettings* store) {
     store_ = nullptr;  // the ticks below are what the file already says
-    keepChoicesAction->setChecked(preferences.keepChoices);
-    holdWhenMinimizedAction->setChecked(preferences.holdWhenMinimized);
-    holdWhenInactiveAction->setChecked(preferences.holdWhenInactive);
+    keepChoicesAction_->setChecked(preferences.keepChoices);
+    holdWhenMinimizedAction_->setChecked(preferences.holdWhenMinimized);
+    holdWhenInactiveAction_->setChecked(preferences.holdWhenInactive);
     keys_.arrowKeys = keys_.arrowKeys || preferences.arrowKeys;
     store_ = store;
     if (!preferences.keepChoices) return;
     if (preferences.windowGeometry) PlaceWindow(*preferences.windowGeometry);
-    if (preferences.enemySpeed) enemySpeedActions[*preferences.enemySpeed]->trigger();
-    if (preferences.viewSize) viewSizeActions[*preferences.viewSize]->trigger();
-    if (preferences.mapShown && *preferences.mapShown == state_.MapHidden) hideMapAction->trigger();
+    if (preferences.enemySpeed) enemySpeedActions_[*preferences.enemySpeed]->trigger();
+    if (preferences.viewSize) viewSizeActions_[*preferences.viewSize]->trigger();
+    if (preferences.mapShown && *preferences.mapShown == state_.MapHidden)
+        hideMapAction_->trigger();
 }
 
 void GameWindow::Store(const QString& key, const QVariant& value) {
@@ -205,7 +245,7 @@ void GameWindow::Store(const QString& key, const QVariant& value) {
 }
 
 void GameWindow::StoreChoices() {
-    if (!keepChoicesAction->isChecked()) return;
+    if (!keepChoicesAction_->isChecked()) return;
     if (enemySpeedChoice_) Store(GameSettingKeys::EnemySpeed, *enemySpeedChoice_);
     if (viewSizeChoice_) Store(GameSettingKeys::ViewSize, *viewSizeChoice_);
     Store(GameSettingKeys::MapShown, !state_.MapHidden);
@@ -275,7 +315,7 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
     // Into or out of full screen, a full-window view takes the new client size, as if chosen
     // again; any other resize leaves the view as it is.
     if (!std::exchange(fullScreenToggled_, false) || viewSizeChoice_ != FullWindowChoice) return;
-    QTimer::singleShot(0, this, [this] { viewSizeActions[FullWindowChoice]->trigger(); });
+    QTimer::singleShot(0, this, [this] { viewSizeActions_[FullWindowChoice]->trigger(); });
 }
 
 void GameWindow::ShowCaption() {
@@ -364,15 +404,15 @@ bool GameWindow::Replay(const std::string& path) {
     replay_ = std::make_unique<DemoReplay>(demo_);
     // The demo is the only source of events: no timer of the game runs, and no menu or key
     // starts or changes a game. The pause keys hold the replay; Esc still leaves full screen.
-    for (QAction* action : {loadFileAction, startAction, hideMapAction, openMapKeyAction,
-                            startKeyAction, fullScreenAction})
+    for (QAction* action : {loadFileAction_, startAction_, hideMapAction_, openMapKeyAction_,
+                            startKeyAction_, fullScreenAction_})
         action->setEnabled(false);
-    for (QMenu* menu : {enemySpeedMenu, viewSizeMenu, stagesMenu})
+    for (QMenu* menu : {enemySpeedMenu_, viewSizeMenu_, stagesMenu_})
         menu->setEnabled(false);
     setAcceptDrops(false);
-    playerTimer.SetEnabled(false);
-    enemyTimer.SetEnabled(false);
-    finishTimer.SetEnabled(false);
+    playerTimer_.SetEnabled(false);
+    enemyTimer_.SetEnabled(false);
+    finishTimer_.SetEnabled(false);
     replay_->Start(state_, *this);
     replayClock_.start();
     ReplayDueEvents();
@@ -448,19 +488,19 @@ void GameWindow::dropEvent(QDropEvent* event) {
 void GameWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
-        leaveFullScreenAction->setEnabled(isFullScreen());
+        leaveFullScreenAction_->setEnabled(isFullScreen());
     if (event->type() == QEvent::WindowStateChange && isMinimized() &&
-        holdWhenMinimizedAction->isChecked())
+        holdWhenMinimizedAction_->isChecked())
         Hold();
     // Only another program's window: a box of the game's own holds nothing.
     if (event->type() == QEvent::ActivationChange && !QApplication::activeWindow() &&
-        holdWhenInactiveAction->isChecked())
+        holdWhenInactiveAction_->isChecked())
         Hold();
 }
 
 void GameWindow::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
-    if (holdWhenMinimizedAction->isChecked()) Hold();
+    if (holdWhenMinimizedAction_->isChecked()) Hold();
 }
 
 void GameWindow::Repaint(const QRect& area) {
@@ -484,7 +524,7 @@ void GameWindow::CoverMap() {
 }
 
 void GameWindow::ShowMapHidden(bool hidden) {
-    hideMapAction->setChecked(hidden);
+    hideMapAction_->setChecked(hidden);
 }
 
 void GameWindow::ShowView(const ViewCells& cells, int bobPhase) {
@@ -531,13 +571,13 @@ void GameWindow::ShowTimers(bool playerRunning, bool enemyRunning) {
         ShowCaption();
         canvas_->HideHeldMark();
     }
-    playerTimer.SetEnabled(playerRunning);
-    enemyTimer.SetEnabled(enemyRunning);
+    playerTimer_.SetEnabled(playerRunning);
+    enemyTimer_.SetEnabled(enemyRunning);
 }
 
 void GameWindow::ShowEnemyPeriod(int milliseconds) {
     if (replay_) return;
-    enemyTimer.SetInterval(milliseconds);
+    enemyTimer_.SetInterval(milliseconds);
 }
 
 void GameWindow::ShowLives(int lives, bool shown) {

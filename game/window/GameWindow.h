@@ -38,26 +38,8 @@ class GameWindow : public QMainWindow, private GameView {
 
     const GameState& State() const { return state_; }
     GameState& State() { return state_; }
-    QProgressBar* LivesBar() const { return livesBar_; }
     const QImage& Canvas() const;
     QSize ClientSize() const;
-
-    QMenu *fileMenu, *settingsMenu, *enemySpeedMenu, *viewSizeMenu, *stagesMenu;
-    QAction *loadFileAction, *startAction, *exitAction, *hideMapAction, *aboutAction;
-    std::array<QAction*, 6> enemySpeedActions;  // slow to fastest
-    std::array<QAction*, 7> viewSizeActions;    // 100 x 100 .. 600 x 600, then the full window
-    // After the first items: keep the choices, and hold the game by itself.
-    QAction *keepChoicesAction, *holdWhenMinimizedAction, *holdWhenInactiveAction;
-    // Keys beyond the default ones, on the window rather than the menu items, so that the menus
-    // read as they always have: Ctrl+O opens a map, Ctrl+N or F2 starts, Ctrl+Q exits (each
-    // triggers its menu item), F10 opens the first menu; P or Pause holds and resumes, F11 or
-    // Alt+Enter switches full screen, Esc leaves it.
-    QAction *openMapKeyAction, *startKeyAction, *exitKeyAction, *menuKeyAction;
-    QAction *pauseAction, *fullScreenAction, *leaveFullScreenAction;
-
-    GameTimer playerTimer{PlayerTickPeriod, false};
-    GameTimer enemyTimer{InitialEnemyPeriod, false};
-    GameTimer finishTimer{FinishCheckPeriod, true};
 
     void StartDefaultMap();
     void StartChosenMap();
@@ -120,6 +102,8 @@ class GameWindow : public QMainWindow, private GameView {
                     const std::function<void(int)>& choose);
     void BuildPreferenceItems();
     void BuildKeyActions();
+    // Object names for every menu, action and timer: how tests and benchmarks find them.
+    void NameParts();
     // Puts the window where a kept placement says, on a screen that exists.
     void PlaceWindow(const QRect& geometry);
     void ShowHeldMark();
@@ -143,6 +127,23 @@ class GameWindow : public QMainWindow, private GameView {
     void ShowEnemyPeriod(int milliseconds) override;
     void ShowLives(int lives, bool shown) override;
 
+    QMenu *fileMenu_, *settingsMenu_, *enemySpeedMenu_, *viewSizeMenu_, *stagesMenu_;
+    QAction *loadFileAction_, *startAction_, *exitAction_, *hideMapAction_, *aboutAction_;
+    std::array<QAction*, 6> enemySpeedActions_;  // slow to fastest
+    std::array<QAction*, 7> viewSizeActions_;    // 100 x 100 .. 600 x 600, then the full window
+    // After the first items: keep the choices, and hold the game by itself.
+    QAction *keepChoicesAction_, *holdWhenMinimizedAction_, *holdWhenInactiveAction_;
+    // Keys beyond the default ones, on the window rather than the menu items, so that the menus
+    // read as they always have: Ctrl+O opens a map, Ctrl+N or F2 starts, Ctrl+Q exits (each
+    // triggers its menu item), F10 opens the first menu; P or Pause holds and resumes, F11 or
+    // Alt+Enter switches full screen, Esc leaves it.
+    QAction *openMapKeyAction_, *startKeyAction_, *exitKeyAction_, *menuKeyAction_;
+    QAction *pauseAction_, *fullScreenAction_, *leaveFullScreenAction_;
+
+    GameTimer playerTimer_{PlayerTickPeriod, false};
+    GameTimer enemyTimer_{InitialEnemyPeriod, false};
+    GameTimer finishTimer_{FinishCheckPeriod, true};
+
     GameState state_;
     std::unique_ptr<ModalDialogs> dialogs_;
     KeyBindings keys_;
@@ -152,7 +153,7 @@ class GameWindow : public QMainWindow, private GameView {
     QString caption_;  // the counts, or the game's name before the first game
     QSettings* store_ = nullptr;
     std::optional<int> enemySpeedChoice_, viewSizeChoice_;  // as chosen in this run
-    GamePause pause_{playerTimer, enemyTimer, finishTimer};
+    GamePause pause_{playerTimer_, enemyTimer_, finishTimer_};
     std::unique_ptr<StagePlay> stages_;
     bool fullScreenToggled_ = false;  // the next resize is the full screen's
 

@@ -18,6 +18,7 @@
 #include "testing/FakeDialogs.h"
 #include "testing/MapBuilder.h"
 #include "testing/TempFolder.h"
+#include "testing/WindowParts.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class PlayersChoicesTest : public ::testing::Test {
         const std::string map = folder.File("open.wad");
         WriteMapFile(map, OpenField(), 1);
         window.StartMap(QString::fromStdString(map));
-        ASSERT_TRUE(window.playerTimer.Enabled());
+        ASSERT_TRUE(Part<QTimer>(window, "playerTimer")->isActive());
     }
 
     TempFolder folder;
@@ -144,20 +145,20 @@ TEST_F(PlayersChoicesTest, KeptChoicesComeBackAsIfChosenAndOnlyWhenKept) {
     kept.viewSize = 1;
     kept.mapShown = true;
     const auto window = StartedWith(kept);
-    EXPECT_EQ(window->enemyTimer.Interval(), EnemyPeriods[5]);
+    EXPECT_EQ(Part<QTimer>(*window, "enemyTimer")->interval(), EnemyPeriods[5]);
     EXPECT_EQ(window->State().View.Width, 200);
     EXPECT_EQ(LayOutView(window->State().View).map.x(), 232);
     EXPECT_FALSE(window->State().MapHidden);
-    EXPECT_FALSE(window->hideMapAction->isChecked());
+    EXPECT_FALSE(Part<QAction>(*window, "hideMapAction")->isChecked());
     // Drawn as the menus draw: the map (all wall before a game) beside the smaller view.
     EXPECT_EQ(window->Canvas().pixel(232, 5), window->Canvas().pixel(232 + 8 * 28, 5 + 8 * 20));
     EXPECT_NE(window->Canvas().pixel(232, 5), qRgb(0, 0, 255));
-    EXPECT_TRUE(window->keepChoicesAction->isChecked());
+    EXPECT_TRUE(Part<QAction>(*window, "keepChoicesAction")->isChecked());
 
     GamePreferences notKept = kept;
     notKept.keepChoices = false;
     const auto byDefault = StartedWith(notKept);
-    EXPECT_EQ(byDefault->enemyTimer.Interval(), 1000);
+    EXPECT_EQ(Part<QTimer>(*byDefault, "enemyTimer")->interval(), 1000);
     EXPECT_EQ(byDefault->State().View.Width, 300);
     EXPECT_TRUE(byDefault->State().MapHidden);
 
@@ -170,26 +171,26 @@ TEST_F(PlayersChoicesTest, KeptChoicesComeBackAsIfChosenAndOnlyWhenKept) {
 TEST_F(PlayersChoicesTest, ChoicesAreWrittenOnlyWhileKeepingIsOn) {
     QSettings store(file, QSettings::IniFormat);
     const auto window = StartedWith({}, &store);
-    window->enemySpeedActions[3]->trigger();
-    window->hideMapAction->trigger();
+    Part<QAction>(*window, "enemySpeedAction3")->trigger();
+    Part<QAction>(*window, "hideMapAction")->trigger();
     EXPECT_FALSE(store.contains(GameSettingKeys::EnemySpeed));
     EXPECT_FALSE(store.contains(GameSettingKeys::MapShown));
 
-    window->keepChoicesAction->trigger();  // keeps what is chosen now
+    Part<QAction>(*window, "keepChoicesAction")->trigger();  // keeps what is chosen now
     EXPECT_EQ(store.value(GameSettingKeys::KeepChoices).toString(), "true");
     EXPECT_EQ(store.value(GameSettingKeys::EnemySpeed).toInt(), 3);
     EXPECT_EQ(store.value(GameSettingKeys::MapShown).toString(), "true");
     EXPECT_FALSE(store.contains(GameSettingKeys::ViewSize));
-    window->viewSizeActions[6]->trigger();
+    Part<QAction>(*window, "viewSizeAction6")->trigger();
     EXPECT_EQ(store.value(GameSettingKeys::ViewSize).toInt(), 6);
 
-    window->keepChoicesAction->trigger();
-    window->enemySpeedActions[0]->trigger();
+    Part<QAction>(*window, "keepChoicesAction")->trigger();
+    Part<QAction>(*window, "enemySpeedAction0")->trigger();
     EXPECT_EQ(store.value(GameSettingKeys::KeepChoices).toString(), "false");
     EXPECT_EQ(store.value(GameSettingKeys::EnemySpeed).toInt(), 3);
 
-    window->holdWhenMinimizedAction->trigger();
-    window->holdWhenInactiveAction->trigger();
+    Part<QAction>(*window, "holdWhenMinimizedAction")->trigger();
+    Part<QAction>(*window, "holdWhenInactiveAction")->trigger();
     store.sync();
     const GamePreferences read = Read();
     EXPECT_TRUE(read.holdWhenMinimized);
@@ -200,7 +201,7 @@ TEST_F(PlayersChoicesTest, ChoicesAreWrittenOnlyWhileKeepingIsOn) {
 TEST_F(PlayersChoicesTest, PauseStopsEveryTimerAndResumesWithTheirPeriods) {
     const auto window = StartedWith({});
     Play(*window);
-    window->enemySpeedActions[4]->trigger();
+    Part<QAction>(*window, "enemySpeedAction4")->trigger();
     const QString caption = window->windowTitle();
     const auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         Press(window.get(), key, modifiers);
@@ -208,9 +209,9 @@ TEST_F(PlayersChoicesTest, PauseStopsEveryTimerAndResumesWithTheirPeriods) {
     for (const int key : {int(Qt::Key_P), int(Qt::Key_Pause)}) {
         press(key);
         EXPECT_TRUE(window->Held());
-        EXPECT_FALSE(window->playerTimer.Enabled());
-        EXPECT_FALSE(window->enemyTimer.Enabled());
-        EXPECT_FALSE(window->finishTimer.Enabled());
+        EXPECT_FALSE(Part<QTimer>(*window, "playerTimer")->isActive());
+        EXPECT_FALSE(Part<QTimer>(*window, "enemyTimer")->isActive());
+        EXPECT_FALSE(Part<QTimer>(*window, "finishTimer")->isActive());
         EXPECT_EQ(window->windowTitle(), caption + " [一時停止中]");
         GameState& state = window->State();
         const int facing = state.Player.Dir;
@@ -220,11 +221,11 @@ TEST_F(PlayersChoicesTest, PauseStopsEveryTimerAndResumesWithTheirPeriods) {
         EXPECT_EQ(state.Player.Dir, facing);
         press(key);
         EXPECT_FALSE(window->Held());
-        EXPECT_TRUE(window->playerTimer.Enabled());
-        EXPECT_TRUE(window->enemyTimer.Enabled());
-        EXPECT_TRUE(window->finishTimer.Enabled());
-        EXPECT_EQ(window->playerTimer.Interval(), 200);
-        EXPECT_EQ(window->enemyTimer.Interval(), EnemyPeriods[4]);
+        EXPECT_TRUE(Part<QTimer>(*window, "playerTimer")->isActive());
+        EXPECT_TRUE(Part<QTimer>(*window, "enemyTimer")->isActive());
+        EXPECT_TRUE(Part<QTimer>(*window, "finishTimer")->isActive());
+        EXPECT_EQ(Part<QTimer>(*window, "playerTimer")->interval(), 200);
+        EXPECT_EQ(Part<QTimer>(*window, "enemyTimer")->interval(), EnemyPeriods[4]);
         EXPECT_EQ(window->windowTitle(), caption);
     }
     // A new game while held is played at once.
@@ -274,7 +275,7 @@ TEST_F(PlayersChoicesTest, TheGameHoldsItselfOnlyByTheRulesTheUserSet) {
 
 TEST_F(PlayersChoicesTest, FullScreenTogglesAndAFullWindowViewFollowsIt) {
     const auto window = StartedWith({});
-    window->viewSizeActions[6]->trigger();
+    Part<QAction>(*window, "viewSizeAction6")->trigger();
     const int before = window->State().View.Width;
     Press(window.get(), Qt::Key_Escape);  // Esc leaves full screen only
     EXPECT_FALSE(window->isFullScreen());
@@ -319,12 +320,12 @@ TEST_F(PlayersChoicesTest, PauseMarksTheViewInEverySizeAndResumingGivesItBack) {
         EXPECT_GT(darker, view.width() * view.height() * 8 / 10) << when;
     };
     for (int size = 0; size < 7; ++size) {
-        window->viewSizeActions[size]->trigger();
+        QAction* sizeAction = Part<QAction>(*window, "viewSizeAction" + QString::number(size));
+        sizeAction->trigger();
         const QImage before = Shown(*window);
         Press(window.get(), Qt::Key_P);
         ASSERT_TRUE(window->Held());
-        expectMarked(Shown(*window), before,
-                     window->viewSizeActions[size]->text().toUtf8().constData());
+        expectMarked(Shown(*window), before, sizeAction->text().toUtf8().constData());
         Press(window.get(), Qt::Key_Pause);
         ASSERT_FALSE(window->Held());
         EXPECT_EQ(Shown(*window), before) << size;
@@ -392,7 +393,7 @@ TEST_F(PlayersChoicesTest, TheWindowsPlaceIsKeptOnlyWhileKeepingIsOnAndComesBack
     window->close();
     EXPECT_FALSE(store.contains(GameSettingKeys::WindowGeometry));
     window = StartedWith({}, &store);
-    window->keepChoicesAction->trigger();
+    Part<QAction>(*window, "keepChoicesAction")->trigger();
     window->setGeometry(QRect(screen.topLeft() + QPoint(12, 34), size));
     window->close();
     store.sync();
