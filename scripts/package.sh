@@ -22,5 +22,10 @@ cd "$out/src"
 # The user's own options stand; a parallel build only where they name none.
 options=${DEB_BUILD_OPTIONS:-}
 [[ " $options " == *" parallel="* ]] || options="${options:+$options }parallel=$(nproc)"
+# debhelper gives the build a home of its own; the compiler cache stays the user's, keyed on
+# paths inside the copy, so the next package build of the same sources compiles nothing again.
+if command -v ccache >/dev/null; then
+    export CCACHE_DIR=${CCACHE_DIR:-$(ccache -k cache_dir)} CCACHE_BASEDIR=$out/src CCACHE_NOHASHDIR=1
+fi
 DEB_BUILD_OPTIONS=$options dpkg-buildpackage -b -us -uc
 ls "$out"/*.deb

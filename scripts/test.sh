@@ -6,6 +6,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 bash "$root/scripts/install-deps.sh" test
+# One compiler cache for every clone of the project, wherever it lies.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 # Leaks that third-party libraries keep on purpose are not ours to report.
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt"
