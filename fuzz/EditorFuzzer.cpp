@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto dialogs = std::make_unique<FakeDialogs>();
     FakeDialogs& script = *dialogs;
     EditorWindow window(std::move(dialogs));
-    window.repaintTimer.stop();
+    window.repaintTimer->stop();
     const SaveFile saved;
     MazeGrid lastSaved;
     std::int32_t lastSavedCount = 0;

@@ -49,8 +49,10 @@ constexpr int RepaintPeriod = 20;
 constexpr int RandomLoopPercent = 15;
 const QString ZoomKey = QStringLiteral("view/zoom");
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption) {
-    return new QPushButton(caption, parent);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
 }
 
 bool IsUndoOrRedo(const QKeyEvent& event) {
@@ -66,8 +68,9 @@ QAccessibleInterface* MakeWindowAccessible(const QString& className, QObject* ob
     return nullptr;
 }
 
-QAction* MakeAction(QWidget* window, const QList<QKeySequence>& keys) {
+QAction* MakeAction(QWidget* window, const char* name, const QList<QKeySequence>& keys) {
     auto* action = new QAction(window);
+    action->setObjectName(QLatin1String(name));
     action->setShortcuts(keys);
     window->addAction(action);
     return action;
@@ -84,13 +87,13 @@ int ReadZoom(const QSettings& settings, QTextStream& complaints) {
 EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* parent)
     : QWidget(parent),
       gridView(new GridView(this)),
-      clearButton(MakeButton(this, tr("迷路クリア"))),
-      saveButton(MakeButton(this, tr("配列セーブ"))),
-      loadButton(MakeButton(this, tr("配列ロード"))),
+      clearButton(MakeButton(this, "clearButton", tr("迷路クリア"))),
+      saveButton(MakeButton(this, "saveButton", tr("配列セーブ"))),
+      loadButton(MakeButton(this, "loadButton", tr("配列ロード"))),
       enemyCountLabel(new QLabel(tr("敵の数"), this)),
       enemyCountBox(new EnemyCountBox(this)),
-      playButton(MakeButton(this, tr("プレイ"))),
-      randomButton(MakeButton(this, tr("ランダム"))),
+      playButton(MakeButton(this, "playButton", tr("プレイ"))),
+      randomButton(MakeButton(this, "randomButton", tr("ランダム"))),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtModalDialogs>(this)),
       session_(std::make_unique<EditorSession>()),
       recovery_(std::make_unique<RecoveryKeeper>(document_, *dialogs_, *session_)),
@@ -108,6 +111,12 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     font.setPixelSize(12);
     setFont(font);
 
+    // Object names to find each control, action and timer by (the buttons and the actions are
+    // named where they are made). No user sees them and no screen reader says them.
+    gridView->setObjectName(QStringLiteral("gridView"));
+    enemyCountLabel->setObjectName(QStringLiteral("enemyCountLabel"));
+    enemyCountBox->setObjectName(QStringLiteral("enemyCountBox"));
+    repaintTimer->setObjectName(QStringLiteral("repaintTimer"));
     enemyCountBox->setRange(0, MaxEnemyNumber);
     enemyCountBox->setSingleStep(1);
     enemyCountBox->setValue(0);
@@ -147,35 +156,37 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
         gridView->ReportCursorCell();
     };
     connect(enemyCountBox, &QSpinBox::valueChanged, this, &EditorWindow::CountTyped);
-    connect(&repaintTimer, &QTimer::timeout, this, &EditorWindow::RepaintIfPending);
+    connect(repaintTimer, &QTimer::timeout, this, &EditorWindow::RepaintIfPending);
     // The whole picture is redrawn within 20 ms of a change that asks for it; at rest the
     // timer is stopped, so an idle editor does not wake.
-    repaintTimer.setInterval(RepaintPeriod);
-    repaintTimer.setSingleShot(true);
+    repaintTimer->setInterval(RepaintPeriod);
+    repaintTimer->setSingleShot(true);
 
     // Undo and redo wherever the focus is: the count box's own undo gives way to them.
-    undoAction = MakeAction(this, QKeySequence::keyBindings(QKeySequence::Undo));
+    undoAction = MakeAction(this, "undoAction", QKeySequence::keyBindings(QKeySequence::Undo));
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
         redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
-    redoAction = MakeAction(this, redoKeys);
+    redoAction = MakeAction(this, "redoAction", redoKeys);
     connect(undoAction, &QAction::triggered, this, [this] { document_.Undo(); });
     connect(redoAction, &QAction::triggered, this, [this] { document_.Redo(); });
-    zoomInAction = MakeAction(
-        this, {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOutAction = MakeAction(this, {QKeySequence(QKeySequence::ZoomOut)});
-    zoomResetAction = MakeAction(this, {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    zoomInAction =
+        MakeAction(this, "zoomInAction",
+                   {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOutAction = MakeAction(this, "zoomOutAction", {QKeySequence(QKeySequence::ZoomOut)});
+    zoomResetAction = MakeAction(this, "zoomResetAction", {QKeySequence(Qt::CTRL | Qt::Key_0)});
     connect(zoomInAction, &QAction::triggered, this, [this] { SetZoom(gridView->Zoom() + 1); });
     connect(zoomOutAction, &QAction::triggered, this, [this] { SetZoom(gridView->Zoom() - 1); });
     connect(zoomResetAction, &QAction::triggered, this, [this] { SetZoom(MinGridZoom); });
-    saveAction = MakeAction(this, {QKeySequence(QKeySequence::Save)});
-    saveAsAction = MakeAction(this, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    saveAction = MakeAction(this, "saveAction", {QKeySequence(QKeySequence::Save)});
+    saveAsAction =
+        MakeAction(this, "saveAsAction", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     connect(saveAction, &QAction::triggered, this, &EditorWindow::SaveToItsFile);
     connect(saveAsAction, &QAction::triggered, this, &EditorWindow::SaveMaze);
     // The one window: closing it is quitting, and both ask first about unsaved work.
-    QAction* closeWindow =
-        MakeAction(this, {QKeySequence(QKeySequence::Close), QKeySequence(QKeySequence::Quit)});
-    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+    QAction* closeAction = MakeAction(
+        this, "closeAction", {QKeySequence(QKeySequence::Close), QKeySequence(QKeySequence::Quit)});
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
     enemyCountBox->installEventFilter(this);
     if (auto* edit = enemyCountBox->findChild<QLineEdit*>()) edit->installEventFilter(this);
 
@@ -264,7 +275,7 @@ QString EditorWindow::DescribeCell(GridCell cell) const {
 
 void EditorWindow::RequestRedraw() {
     redrawPending_ = true;
-    if (!repaintTimer.isActive()) repaintTimer.start();
+    if (!repaintTimer->isActive()) repaintTimer->start();
 }
 
 void EditorWindow::RepaintIfPending() {

@@ -52,7 +52,7 @@ class EditorWindow : public QWidget {
     QPushButton* playButton;
     QPushButton* randomButton;
     // Redraws the whole picture when a change asked for it; runs only while one waits.
-    QTimer repaintTimer;
+    QTimer* repaintTimer = new QTimer(this);
     QAction* undoAction;
     QAction* redoAction;
     QAction* zoomInAction;

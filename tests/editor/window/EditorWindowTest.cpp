@@ -33,7 +33,7 @@ class EditorTest : public ::testing::Test {
         auto fake = std::make_unique<FakeDialogs>();
         dialogs = fake.get();
         editorWindow = std::make_unique<EditorWindow>(std::move(fake));
-        editorWindow->repaintTimer.stop();  // ticks are called by hand
+        editorWindow->repaintTimer->stop();  // ticks are called by hand
         editorWindow->show();
         editorWindow->RepaintIfPending();
     }
@@ -455,14 +455,14 @@ TEST_F(EditorTest, CommandLineFileOpensAtStart) {
 
 TEST_F(EditorTest, TheRepaintTimerRunsOnlyWhileARedrawWaits) {
     auto window = std::make_unique<EditorWindow>(std::make_unique<FakeDialogs>());
-    EXPECT_TRUE(window->repaintTimer.isActive());  // the start picture waits
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->repaintTimer.isActive(); }, 1000));
+    EXPECT_TRUE(window->repaintTimer->isActive());  // the start picture waits
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->repaintTimer->isActive(); }, 1000));
     EXPECT_FALSE(window->RedrawPending());
     window->ToggleCellAt(40, 40);  // painted at once: nothing waits
-    EXPECT_FALSE(window->repaintTimer.isActive());
+    EXPECT_FALSE(window->repaintTimer->isActive());
     window->clearButton->click();
-    EXPECT_TRUE(window->repaintTimer.isActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->repaintTimer.isActive(); }, 1000));
+    EXPECT_TRUE(window->repaintTimer->isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->repaintTimer->isActive(); }, 1000));
     EXPECT_FALSE(window->RedrawPending());
 }
 

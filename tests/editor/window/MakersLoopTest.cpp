@@ -48,7 +48,7 @@ struct Editor {
         launcher->games = &games;
         this->launcher = launcher.get();
         window->SetGameLauncher(std::move(launcher));
-        window->repaintTimer.stop();
+        window->repaintTimer->stop();
     }
     FakeDialogs* dialogs;
     FakeLauncher* launcher;

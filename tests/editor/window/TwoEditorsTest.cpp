@@ -16,7 +16,7 @@ struct Editor {
         auto fake = std::make_unique<FakeDialogs>();
         dialogs = fake.get();
         window = std::make_unique<EditorWindow>(std::move(fake));
-        window->repaintTimer.stop();
+        window->repaintTimer->stop();
         window->OpenAtStart(file);
     }
     bool Save(const QString& file) {
