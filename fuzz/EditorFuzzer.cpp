@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -48,9 +49,21 @@ class SaveFile {
     std::string path_;
 };
 
-void CheckPictureShowsMaze(EditorWindow& window) {
+// The window's own widget or timer of that object name; the run stops, naming it, without one.
+template <class T>
+T& Named(EditorWindow& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found) {
+        std::fprintf(stderr, "the editor window has no %s named %s\n",
+                     T::staticMetaObject.className(), name);
+        std::abort();
+    }
+    return *found;
+}
+
+void CheckPictureShowsMaze(EditorWindow& window, const GridView& view) {
     window.RepaintIfPending();
-    const QImage& picture = window.gridView->Picture();
+    const QImage& picture = view.Picture();
     const MazeGrid& maze = window.Document().Maze();
     for (int x = 0; x < GridColumns; ++x)
         for (int y = 0; y < GridRows; ++y)
@@ -78,7 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto dialogs = std::make_unique<FakeDialogs>();
     FakeDialogs& script = *dialogs;
     EditorWindow window(std::move(dialogs));
-    window.repaintTimer.stop();
+    Named<QTimer>(window, "repaintTimer").stop();
+    const GridView& view = Named<GridView>(window, "gridView");
+    EnemyCountBox& countBox = Named<EnemyCountBox>(window, "enemyCountBox");
     const SaveFile saved;
     MazeGrid lastSaved;
     std::int32_t lastSavedCount = 0;
@@ -103,12 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             case 2:
                 window.ClearMaze();
-                Check(window.enemyCountBox->TypedCount() == 7, "Clear sets the count to 7");
+                Check(countBox.TypedCount() == 7, "Clear sets the count to 7");
                 break;
             case 3: {  // a count typed as text, number or not
                 const char texts[][5] = {"-", "99", "+3", "12", "x", "", "30", "-7"};
-                window.enemyCountBox->findChild<QLineEdit*>()->setText(texts[next() % 8]);
-                const int count = window.enemyCountBox->TypedCount();
+                countBox.findChild<QLineEdit*>()->setText(texts[next() % 8]);
+                const int count = countBox.TypedCount();
                 Check(count >= 0 && count <= MaxEnemyNumber, "the count within 0..30");
                 break;
             }
@@ -118,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 Check(script.boxes.empty(), "a save to a private file succeeds");
                 ReadMapFile(saved.Path().toStdString(), lastSaved, lastSavedCount);
                 Check(lastSaved == window.Document().Maze(), "the file holds the maze");
-                Check(lastSavedCount == window.enemyCountBox->TypedCount(), "and the count");
+                Check(lastSavedCount == countBox.TypedCount(), "and the count");
                 haveSaved = true;
                 break;
             default: {  // Load: the last save, or the rest of the input as a file
@@ -141,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
         }
-        CheckPictureShowsMaze(window);
+        CheckPictureShowsMaze(window, view);
     }
     return 0;
 }

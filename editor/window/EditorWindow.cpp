@@ -49,8 +49,10 @@ constexpr int RepaintPeriod = 20;
 constexpr int RandomLoopPercent = 15;
 const QString ZoomKey = QStringLiteral("view/zoom");
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption) {
-    return new QPushButton(caption, parent);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
 }
 
 bool IsUndoOrRedo(const QKeyEvent& event) {
@@ -66,8 +68,9 @@ QAccessibleInterface* MakeWindowAccessible(const QString& className, QObject* ob
     return nullptr;
 }
 
-QAction* MakeAction(QWidget* window, const QList<QKeySequence>& keys) {
+QAction* MakeAction(QWidget* window, const char* name, const QList<QKeySequence>& keys) {
     auto* action = new QAction(window);
+    action->setObjectName(QLatin1String(name));
     action->setShortcuts(keys);
     window->addAction(action);
     return action;
@@ -83,14 +86,14 @@ int ReadZoom(const QSettings& settings, QTextStream& complaints) {
 
 EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* parent)
     : QWidget(parent),
-      gridView(new GridView(this)),
-      clearButton(MakeButton(this, tr("迷路クリア"))),
-      saveButton(MakeButton(this, tr("配列セーブ"))),
-      loadButton(MakeButton(this, tr("配列ロード"))),
-      enemyCountLabel(new QLabel(tr("敵の数"), this)),
-      enemyCountBox(new EnemyCountBox(this)),
-      playButton(MakeButton(this, tr("プレイ"))),
-      randomButton(MakeButton(this, tr("ランダム"))),
+      gridView_(new GridView(this)),
+      clearButton_(MakeButton(this, "clearButton", tr("迷路クリア"))),
+      saveButton_(MakeButton(this, "saveButton", tr("配列セーブ"))),
+      loadButton_(MakeButton(this, "loadButton", tr("配列ロード"))),
+      enemyCountLabel_(new QLabel(tr("敵の数"), this)),
+      enemyCountBox_(new EnemyCountBox(this)),
+      playButton_(MakeButton(this, "playButton", tr("プレイ"))),
+      randomButton_(MakeButton(this, "randomButton", tr("ランダム"))),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtModalDialogs>(this)),
       session_(std::make_unique<EditorSession>()),
       recovery_(std::make_unique<RecoveryKeeper>(document_, *dialogs_, *session_)),
@@ -108,82 +111,90 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     font.setPixelSize(12);
     setFont(font);
 
-    enemyCountBox->setRange(0, MaxEnemyNumber);
-    enemyCountBox->setSingleStep(1);
-    enemyCountBox->setValue(0);
-    enemyCountBox->setAccessibleName(tr("敵の数"));
-    enemyCountLabel->setBuddy(enemyCountBox);
-    gridView->setAccessibleName(tr("迷路"));
-    gridView->setAccessibleDescription(
+    // Object names to find each control, action and timer by (the buttons and the actions are
+    // named where they are made). No user sees them and no screen reader says them.
+    gridView_->setObjectName(QStringLiteral("gridView"));
+    enemyCountLabel_->setObjectName(QStringLiteral("enemyCountLabel"));
+    enemyCountBox_->setObjectName(QStringLiteral("enemyCountBox"));
+    repaintTimer_->setObjectName(QStringLiteral("repaintTimer"));
+    enemyCountBox_->setRange(0, MaxEnemyNumber);
+    enemyCountBox_->setSingleStep(1);
+    enemyCountBox_->setValue(0);
+    enemyCountBox_->setAccessibleName(tr("敵の数"));
+    enemyCountLabel_->setBuddy(enemyCountBox_);
+    gridView_->setAccessibleName(tr("迷路"));
+    gridView_->setAccessibleDescription(
         tr("矢印キーでマスを選び、スペースキーで壁と床を切り替えます。"));
-    gridView->DescribeCell = [this](GridCell cell) { return DescribeCell(cell); };
-    setTabOrder(clearButton, saveButton);
-    setTabOrder(saveButton, loadButton);
-    setTabOrder(loadButton, enemyCountBox);
-    setTabOrder(enemyCountBox, gridView);
-    setTabOrder(gridView, playButton);
-    setTabOrder(playButton, randomButton);
+    gridView_->DescribeCell = [this](GridCell cell) { return DescribeCell(cell); };
+    setTabOrder(clearButton_, saveButton_);
+    setTabOrder(saveButton_, loadButton_);
+    setTabOrder(loadButton_, enemyCountBox_);
+    setTabOrder(enemyCountBox_, gridView_);
+    setTabOrder(gridView_, playButton_);
+    setTabOrder(playButton_, randomButton_);
 
-    connect(clearButton, &QPushButton::clicked, this, &EditorWindow::ClearMaze);
-    connect(saveButton, &QPushButton::clicked, this, &EditorWindow::SaveMaze);
-    connect(loadButton, &QPushButton::clicked, this, &EditorWindow::LoadMaze);
-    loadButton->setShortcut(QKeySequence::Open);
-    connect(playButton, &QPushButton::clicked, this, &EditorWindow::PlayMaze);
-    connect(randomButton, &QPushButton::clicked, this,
+    connect(clearButton_, &QPushButton::clicked, this, &EditorWindow::ClearMaze);
+    connect(saveButton_, &QPushButton::clicked, this, &EditorWindow::SaveMaze);
+    connect(loadButton_, &QPushButton::clicked, this, &EditorWindow::LoadMaze);
+    loadButton_->setShortcut(QKeySequence::Open);
+    connect(playButton_, &QPushButton::clicked, this, &EditorWindow::PlayMaze);
+    connect(randomButton_, &QPushButton::clicked, this,
             [this] { MakeRandomMaze(QRandomGenerator::global()->generate64()); });
-    playButton->setShortcut(QKeySequence(Qt::Key_F5));
-    randomButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    playButton->setToolTip(tr("この迷路をゲームで遊びます (F5)"));
-    randomButton->setToolTip(tr("ランダムな迷路を作ります (Ctrl+G)"));
+    playButton_->setShortcut(QKeySequence(Qt::Key_F5));
+    randomButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    playButton_->setToolTip(tr("この迷路をゲームで遊びます (F5)"));
+    randomButton_->setToolTip(tr("ランダムな迷路を作ります (Ctrl+G)"));
     connect(recovery_.get(), &RecoveryKeeper::Restored, this, [this] {
         ShowReadWork();
         if (!document_.FileName().empty()) RememberFileName(document_.FileName());
     });
     connect(fileWatch_.get(), &FileChangeWatch::ReloadWanted, this,
             [this] { LoadFrom(document_.FileName(), ShownFileName(document_.FileName()), false); });
-    gridView->OnPress = [this](Qt::MouseButton, int x, int y) { ToggleCellAt(x, y); };
-    gridView->OnToggleKey = [this](GridCell cell) {
+    gridView_->OnPress = [this](Qt::MouseButton, int x, int y) { ToggleCellAt(x, y); };
+    gridView_->OnToggleKey = [this](GridCell cell) {
         document_.ToggleCell(cell);
-        gridView->ReportCursorCell();
+        gridView_->ReportCursorCell();
     };
-    connect(enemyCountBox, &QSpinBox::valueChanged, this, &EditorWindow::CountTyped);
-    connect(&repaintTimer, &QTimer::timeout, this, &EditorWindow::RepaintIfPending);
+    connect(enemyCountBox_, &QSpinBox::valueChanged, this, &EditorWindow::CountTyped);
+    connect(repaintTimer_, &QTimer::timeout, this, &EditorWindow::RepaintIfPending);
     // The whole picture is redrawn within 20 ms of a change that asks for it; at rest the
     // timer is stopped, so an idle editor does not wake.
-    repaintTimer.setInterval(RepaintPeriod);
-    repaintTimer.setSingleShot(true);
+    repaintTimer_->setInterval(RepaintPeriod);
+    repaintTimer_->setSingleShot(true);
 
     // Undo and redo wherever the focus is: the count box's own undo gives way to them.
-    undoAction = MakeAction(this, QKeySequence::keyBindings(QKeySequence::Undo));
+    undoAction_ = MakeAction(this, "undoAction", QKeySequence::keyBindings(QKeySequence::Undo));
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
         redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
-    redoAction = MakeAction(this, redoKeys);
-    connect(undoAction, &QAction::triggered, this, [this] { document_.Undo(); });
-    connect(redoAction, &QAction::triggered, this, [this] { document_.Redo(); });
-    zoomInAction = MakeAction(
-        this, {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOutAction = MakeAction(this, {QKeySequence(QKeySequence::ZoomOut)});
-    zoomResetAction = MakeAction(this, {QKeySequence(Qt::CTRL | Qt::Key_0)});
-    connect(zoomInAction, &QAction::triggered, this, [this] { SetZoom(gridView->Zoom() + 1); });
-    connect(zoomOutAction, &QAction::triggered, this, [this] { SetZoom(gridView->Zoom() - 1); });
-    connect(zoomResetAction, &QAction::triggered, this, [this] { SetZoom(MinGridZoom); });
-    saveAction = MakeAction(this, {QKeySequence(QKeySequence::Save)});
-    saveAsAction = MakeAction(this, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-    connect(saveAction, &QAction::triggered, this, &EditorWindow::SaveToItsFile);
-    connect(saveAsAction, &QAction::triggered, this, &EditorWindow::SaveMaze);
+    redoAction_ = MakeAction(this, "redoAction", redoKeys);
+    connect(undoAction_, &QAction::triggered, this, [this] { document_.Undo(); });
+    connect(redoAction_, &QAction::triggered, this, [this] { document_.Redo(); });
+    zoomInAction_ =
+        MakeAction(this, "zoomInAction",
+                   {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOutAction_ = MakeAction(this, "zoomOutAction", {QKeySequence(QKeySequence::ZoomOut)});
+    zoomResetAction_ = MakeAction(this, "zoomResetAction", {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    connect(zoomInAction_, &QAction::triggered, this, [this] { SetZoom(gridView_->Zoom() + 1); });
+    connect(zoomOutAction_, &QAction::triggered, this, [this] { SetZoom(gridView_->Zoom() - 1); });
+    connect(zoomResetAction_, &QAction::triggered, this, [this] { SetZoom(MinGridZoom); });
+    saveAction_ = MakeAction(this, "saveAction", {QKeySequence(QKeySequence::Save)});
+    saveAsAction_ =
+        MakeAction(this, "saveAsAction", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    connect(saveAction_, &QAction::triggered, this, &EditorWindow::SaveToItsFile);
+    connect(saveAsAction_, &QAction::triggered, this, &EditorWindow::SaveMaze);
     // The one window: closing it is quitting, and both ask first about unsaved work.
-    QAction* closeWindow =
-        MakeAction(this, {QKeySequence(QKeySequence::Close), QKeySequence(QKeySequence::Quit)});
-    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
-    enemyCountBox->installEventFilter(this);
-    if (auto* edit = enemyCountBox->findChild<QLineEdit*>()) edit->installEventFilter(this);
+    QAction* closeAction = MakeAction(
+        this, "closeAction", {QKeySequence(QKeySequence::Close), QKeySequence(QKeySequence::Quit)});
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    enemyCountBox_->installEventFilter(this);
+    if (auto* edit = enemyCountBox_->findChild<QLineEdit*>()) edit->installEventFilter(this);
 
-    gridView->SetPictureSize(QSize(EditorPictureWidth, EditorPictureHeight));
+    gridView_->SetPictureSize(QSize(EditorPictureWidth, EditorPictureHeight));
     // The settings of this user's editor: ~/.config/mazeedit/mazeedit.conf.
     QTextStream complaints(stderr);
     settings_ = OpenSettingsFile(QStringLiteral("mazeedit"), complaints);
-    gridView->SetZoom(settings_ ? ReadZoom(*settings_, complaints) : MinGridZoom);
+    gridView_->SetZoom(settings_ ? ReadZoom(*settings_, complaints) : MinGridZoom);
     PlaceControls();
     // Without a window manager (as under Xvfb) the window would sit in a corner.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -206,18 +217,19 @@ const QTimer& EditorWindow::RecoveryTimer() const {
 
 void EditorWindow::PlaceControls() {
     // The controls keep their places beside the picture's right edge.
-    const int shift = gridView->width() - EditorPictureWidth;
+    const int shift = gridView_->width() - EditorPictureWidth;
     const int left = ControlsLeft + shift;
-    clearButton->setGeometry(left, 5, 72, 28);
-    saveButton->setGeometry(left, 37, 72, 28);
-    loadButton->setGeometry(left, 69, 72, 28);
+    clearButton_->setGeometry(left, 5, 72, 28);
+    saveButton_->setGeometry(left, 37, 72, 28);
+    loadButton_->setGeometry(left, 69, 72, 28);
     // A translated caption longer than "敵の数" widens the label rather than being cut.
-    enemyCountLabel->setGeometry(left, 104, std::max(36, enemyCountLabel->sizeHint().width()), 12);
-    enemyCountBox->setGeometry(left, 120, 65, 21);
-    playButton->setGeometry(left, 150, 72, 28);
-    randomButton->setGeometry(left, 182, 72, 28);
+    enemyCountLabel_->setGeometry(left, 104, std::max(36, enemyCountLabel_->sizeHint().width()),
+                                  12);
+    enemyCountBox_->setGeometry(left, 120, 65, 21);
+    playButton_->setGeometry(left, 150, 72, 28);
+    randomButton_->setGeometry(left, 182, 72, 28);
     resize(ClientWidth + shift,
-           std::max(ClientHeight, gridView->height() + ClientHeight - EditorPictureHeight));
+           std::max(ClientHeight, gridView_->height() + ClientHeight - EditorPictureHeight));
     // A window grown by the zoom stays on its screen.
     if (!isVisible() || !screen()) return;
     const QRect room = screen()->availableGeometry();
@@ -227,16 +239,16 @@ void EditorWindow::PlaceControls() {
 }
 
 void EditorWindow::SetZoom(int zoom) {
-    gridView->SetZoom(zoom);
+    gridView_->SetZoom(zoom);
     PlaceControls();
-    if (settings_) settings_->setValue(ZoomKey, gridView->Zoom());
+    if (settings_) settings_->setValue(ZoomKey, gridView_->Zoom());
 }
 
 void EditorWindow::Show(const DocumentChange& change) {
     // One changed cell is painted at once; more are redrawn whole at the next tick.
     if (change.cellsChanged == 1)
-        gridView->UpdatePictureArea(
-            DrawGridCell(document_.Maze(), change.cell, gridView->Picture()));
+        gridView_->UpdatePictureArea(
+            DrawGridCell(document_.Maze(), change.cell, gridView_->Picture()));
     else if (change.cellsChanged > 1)
         RequestRedraw();
     // A count being typed stays as it is unless this step changes the count.
@@ -245,8 +257,8 @@ void EditorWindow::Show(const DocumentChange& change) {
 }
 
 void EditorWindow::ShowCountQuietly(int count) {
-    const QSignalBlocker quiet(enemyCountBox);
-    enemyCountBox->ShowCount(count);
+    const QSignalBlocker quiet(enemyCountBox_);
+    enemyCountBox_->ShowCount(count);
 }
 
 void EditorWindow::CountTyped(int count) {
@@ -264,14 +276,14 @@ QString EditorWindow::DescribeCell(GridCell cell) const {
 
 void EditorWindow::RequestRedraw() {
     redrawPending_ = true;
-    if (!repaintTimer.isActive()) repaintTimer.start();
+    if (!repaintTimer_->isActive()) repaintTimer_->start();
 }
 
 void EditorWindow::RepaintIfPending() {
     if (!redrawPending_) return;
     redrawPending_ = false;
-    DrawGrid(document_.Maze(), gridView->Picture());
-    gridView->update();
+    DrawGrid(document_.Maze(), gridView_->Picture());
+    gridView_->update();
 }
 
 void EditorWindow::ClearMaze() {
@@ -282,7 +294,7 @@ void EditorWindow::ClearMaze() {
 
 // Any mouse button toggles the cell; its square is painted at once.
 void EditorWindow::ToggleCellAt(int x, int y) {
-    if (const auto cell = InteriorCellAt(x, y, gridView->Zoom())) document_.ToggleCell(*cell);
+    if (const auto cell = InteriorCellAt(x, y, gridView_->Zoom())) document_.ToggleCell(*cell);
 }
 
 void EditorWindow::PrepareToSave() {
@@ -292,7 +304,7 @@ void EditorWindow::PrepareToSave() {
 
 bool EditorWindow::SaveMaze() {
     PrepareToSave();
-    const int enemyNumber = enemyCountBox->TypedCount();
+    const int enemyNumber = enemyCountBox_->TypedCount();
     const auto fileName = dialogs_->SaveFile(lastFilter_, lastFileName_);
     if (!fileName) return false;
     // The name offered, kept: the file it came from, even where its name is no valid UTF-8.
@@ -309,7 +321,7 @@ bool EditorWindow::SaveMaze() {
 bool EditorWindow::SaveToItsFile() {
     if (document_.FileName().empty()) return SaveMaze();
     PrepareToSave();
-    CountTyped(enemyCountBox->TypedCount());
+    CountTyped(enemyCountBox_->TypedCount());
     const std::string path = document_.FileName();
     return WriteAfterQuestions(path, ShownFileName(path));
 }
@@ -465,7 +477,7 @@ void EditorWindow::SetGameLauncher(std::unique_ptr<GameLauncher> launcher) {
 }
 
 void EditorWindow::PlayMaze() {
-    const int enemyNumber = enemyCountBox->TypedCount();
+    const int enemyNumber = enemyCountBox_->TypedCount();
     if (const auto warning = MazeDocument::WarningFor(document_.WalledMaze(), enemyNumber))
         if (!AskAboutWarning(*warning, tr("このまま遊びますか？"))) return;
     play_->Play(document_.ContentToSave(enemyNumber));
@@ -476,6 +488,6 @@ void EditorWindow::MakeRandomMaze(std::uint64_t seed) {
     document_.ReplaceMaze(
         RandomMaze(seed, {MaxMazeRoomColumns, MaxMazeRoomRows, RandomLoopPercent}));
     RequestRedraw();
-    randomButton->setToolTip(tr("ランダムな迷路を作ります (Ctrl+G)") + u'\n' +
-                             tr("いまの迷路のシード: %1").arg(seed));
+    randomButton_->setToolTip(tr("ランダムな迷路を作ります (Ctrl+G)") + u'\n' +
+                              tr("いまの迷路のシード: %1").arg(seed));
 }

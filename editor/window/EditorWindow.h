@@ -42,27 +42,6 @@ class EditorWindow : public QWidget {
     // Whether the whole picture waits for the next repaint tick.
     bool RedrawPending() const { return redrawPending_; }
 
-    GridView* gridView;
-    QPushButton* clearButton;
-    QPushButton* saveButton;
-    QPushButton* loadButton;
-    QLabel* enemyCountLabel;
-    EnemyCountBox* enemyCountBox;
-    // Below the first controls.
-    QPushButton* playButton;
-    QPushButton* randomButton;
-    // Redraws the whole picture when a change asked for it; runs only while one waits.
-    QTimer repaintTimer;
-    QAction* undoAction;
-    QAction* redoAction;
-    QAction* zoomInAction;
-    QAction* zoomOutAction;
-    QAction* zoomResetAction;
-    // Ctrl+S writes the file the work belongs to (the Save dialog when there is none yet);
-    // Ctrl+Shift+S is Save As. The Save button always asks for the name.
-    QAction* saveAction;
-    QAction* saveAsAction;
-
     void RepaintIfPending();
     void ClearMaze();
     // Asks for the name, then writes. Returns whether the maze was written.
@@ -123,6 +102,29 @@ class EditorWindow : public QWidget {
     // The question before writing a maze that cannot be played or finished.
     bool AskAboutWarning(const SaveWarning& warning, const QString& question);
     QString DescribeCell(GridCell cell) const;
+
+    // The controls, the keys' actions and the repaint timer: each has its member's name, without
+    // the underscore, as its object name.
+    GridView* gridView_;
+    QPushButton* clearButton_;
+    QPushButton* saveButton_;
+    QPushButton* loadButton_;
+    QLabel* enemyCountLabel_;
+    EnemyCountBox* enemyCountBox_;
+    // Below the first controls.
+    QPushButton* playButton_;
+    QPushButton* randomButton_;
+    // Redraws the whole picture when a change asked for it; runs only while one waits.
+    QTimer* repaintTimer_ = new QTimer(this);
+    QAction* undoAction_;
+    QAction* redoAction_;
+    QAction* zoomInAction_;
+    QAction* zoomOutAction_;
+    QAction* zoomResetAction_;
+    // Ctrl+S writes the file the work belongs to (the Save dialog when there is none yet);
+    // Ctrl+Shift+S is Save As. The Save button always asks for the name.
+    QAction* saveAction_;
+    QAction* saveAsAction_;
 
     MazeDocument document_;
     std::unique_ptr<ModalDialogs> dialogs_;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "testing/FakeDialogs.h"
 #include "testing/MapBuilder.h"
 #include "testing/TempFolder.h"
+#include "tests/editor/window/NamedChild.h"
 
 namespace {
 
@@ -33,12 +35,17 @@ class EditorTest : public ::testing::Test {
         auto fake = std::make_unique<FakeDialogs>();
         dialogs = fake.get();
         editorWindow = std::make_unique<EditorWindow>(std::move(fake));
-        editorWindow->repaintTimer.stop();  // ticks are called by hand
+        gridView = Named<GridView>(*editorWindow, "gridView");
+        clearButton = Named<QPushButton>(*editorWindow, "clearButton");
+        saveButton = Named<QPushButton>(*editorWindow, "saveButton");
+        loadButton = Named<QPushButton>(*editorWindow, "loadButton");
+        enemyCountBox = Named<EnemyCountBox>(*editorWindow, "enemyCountBox");
+        Named<QTimer>(*editorWindow, "repaintTimer")->stop();  // ticks are called by hand
         editorWindow->show();
         editorWindow->RepaintIfPending();
     }
 
-    const QImage& Picture() { return editorWindow->gridView->Picture(); }
+    const QImage& Picture() { return gridView->Picture(); }
     const MazeGrid& Grid() { return editorWindow->Document().Maze(); }
     QString Path(const std::string& name) { return QString::fromStdString(folder.File(name)); }
 
@@ -58,6 +65,12 @@ class EditorTest : public ::testing::Test {
 
     FakeDialogs* dialogs;
     std::unique_ptr<EditorWindow> editorWindow;
+    // The window's own controls, found by their object names.
+    GridView* gridView;
+    QPushButton* clearButton;
+    QPushButton* saveButton;
+    QPushButton* loadButton;
+    EnemyCountBox* enemyCountBox;
     TempFolder folder;
 };
 
@@ -65,16 +78,16 @@ class EditorTest : public ::testing::Test {
 
 TEST_F(EditorTest, WindowAndStartPicture) {
     EXPECT_EQ(editorWindow->windowTitle(), "Maze File");
-    EXPECT_EQ(editorWindow->gridView->geometry(), QRect(0, 0, 248, 184));
-    EXPECT_EQ(editorWindow->clearButton->text(), "迷路クリア");
-    EXPECT_EQ(editorWindow->saveButton->text(), "配列セーブ");
-    EXPECT_EQ(editorWindow->loadButton->text(), "配列ロード");
-    EXPECT_EQ(editorWindow->saveButton->geometry(), QRect(264, 37, 72, 28));
-    EXPECT_EQ(editorWindow->enemyCountBox->geometry(), QRect(264, 120, 65, 21));
+    EXPECT_EQ(gridView->geometry(), QRect(0, 0, 248, 184));
+    EXPECT_EQ(clearButton->text(), "迷路クリア");
+    EXPECT_EQ(saveButton->text(), "配列セーブ");
+    EXPECT_EQ(loadButton->text(), "配列ロード");
+    EXPECT_EQ(saveButton->geometry(), QRect(264, 37, 72, 28));
+    EXPECT_EQ(enemyCountBox->geometry(), QRect(264, 120, 65, 21));
     EXPECT_EQ(editorWindow->font().pixelSize(), 12);
     EXPECT_TRUE(editorWindow->rect().contains(QRect(0, 0, 337, 142)));
-    EXPECT_EQ(editorWindow->clearButton->nextInFocusChain(), editorWindow->saveButton);
-    EXPECT_EQ(editorWindow->enemyCountBox->TypedCount(), 7);
+    EXPECT_EQ(clearButton->nextInFocusChain(), saveButton);
+    EXPECT_EQ(enemyCountBox->TypedCount(), 7);
     EXPECT_EQ(editorWindow->LastFilter(), "Maze Map(*.wad)|*.wad|All(*.*)|*.*|");
     EXPECT_TRUE(IsStartPicture());
     EXPECT_FALSE(editorWindow->RedrawPending());
@@ -111,12 +124,10 @@ TEST_F(EditorTest, PressesToggleWithAnyButton) {
         MazeGrid maze = Grid();
         maze.At(5, 5) = c.start;
         editorWindow->Document().Reset(maze, 7);
-        QTest::mouseClick(editorWindow->gridView, Qt::RightButton, {},
-                          QPoint(5 * 8 + 12, 5 * 8 + 12));
+        QTest::mouseClick(gridView, Qt::RightButton, {}, QPoint(5 * 8 + 12, 5 * 8 + 12));
         EXPECT_EQ(Grid().At(5, 5), c.first) << int(c.start);
         EXPECT_EQ(Picture().pixel(52, 52), IsOpen(c.first) ? FloorBlack : WallOlive);
-        QTest::mouseClick(editorWindow->gridView, Qt::LeftButton, {},
-                          QPoint(5 * 8 + 8, 5 * 8 + 15));
+        QTest::mouseClick(gridView, Qt::LeftButton, {}, QPoint(5 * 8 + 8, 5 * 8 + 15));
         EXPECT_EQ(Grid().At(5, 5), c.second) << int(c.start);
     }
     EXPECT_FALSE(editorWindow->RedrawPending());  // a press repaints its own square only
@@ -125,37 +136,37 @@ TEST_F(EditorTest, PressesToggleWithAnyButton) {
 TEST_F(EditorTest, ClearAfterEditing) {
     for (int x = 20; x < 200; x += 13)
         editorWindow->ToggleCellAt(x, x / 2 + 20);
-    editorWindow->enemyCountBox->ShowCount(12);
-    editorWindow->clearButton->click();
+    enemyCountBox->ShowCount(12);
+    clearButton->click();
     EXPECT_TRUE(editorWindow->RedrawPending());
     editorWindow->RepaintIfPending();
     EXPECT_TRUE(IsStartPicture());
-    EXPECT_EQ(editorWindow->enemyCountBox->TypedCount(), 7);
+    EXPECT_EQ(enemyCountBox->TypedCount(), 7);
 }
 
 TEST_F(EditorTest, SaveThenLoad) {
     editorWindow->ToggleCellAt(40, 40);
-    editorWindow->enemyCountBox->ShowCount(12);
+    enemyCountBox->ShowCount(12);
     const MazeGrid saved = Grid();
     dialogs->answers = {Path("plain")};
-    editorWindow->saveButton->click();
+    saveButton->click();
     ASSERT_EQ(dialogs->requests.size(), 1u);
     EXPECT_TRUE(dialogs->requests[0].save);
     EXPECT_EQ(dialogs->requests[0].fileName, "");
     EXPECT_EQ(dialogs->requests[0].filter, "Maze Map(*.wad)|*.wad|All(*.*)|*.*|");
     EXPECT_EQ(ReadAllBytes(folder.File("plain")).size(), 613u);  // no extension added
 
-    editorWindow->clearButton->click();
+    clearButton->click();
     dialogs->answers = {Path("plain")};
-    editorWindow->loadButton->click();
+    loadButton->click();
     EXPECT_EQ(Grid(), saved);
-    EXPECT_EQ(editorWindow->enemyCountBox->TypedCount(), 12);
+    EXPECT_EQ(enemyCountBox->TypedCount(), 12);
     EXPECT_TRUE(dialogs->boxes.empty());
 
     // The next Save offers the loaded file; the Open dialog its own last name.
     dialogs->answers = {QString(), QString()};
-    editorWindow->saveButton->click();
-    editorWindow->loadButton->click();
+    saveButton->click();
+    loadButton->click();
     EXPECT_EQ(dialogs->requests[2].fileName, Path("plain"));
     EXPECT_EQ(dialogs->requests[3].fileName, Path("plain"));
 }
@@ -164,9 +175,9 @@ TEST_F(EditorTest, LoadedEnemyNumbersAreClamped) {
     for (const auto& [stored, shown] : {std::pair{50, 30}, std::pair{-3, 0}, std::pair{30, 30}}) {
         WriteMapFile(folder.File("n.wad"), OpenField(), stored);
         dialogs->answers = {Path("n.wad")};
-        editorWindow->loadButton->click();
-        EXPECT_EQ(editorWindow->enemyCountBox->TypedCount(), shown) << stored;
-        EXPECT_EQ(editorWindow->enemyCountBox->text(), QString::number(shown));
+        loadButton->click();
+        EXPECT_EQ(enemyCountBox->TypedCount(), shown) << stored;
+        EXPECT_EQ(enemyCountBox->text(), QString::number(shown));
     }
 }
 
@@ -175,13 +186,13 @@ TEST_F(EditorTest, OpenBorderShowsBlackUntilACancelledSave) {
     open.bytes.fill(9);
     WriteMapFile(folder.File("open.wad"), open, 1);
     dialogs->answers = {Path("open.wad")};
-    editorWindow->loadButton->click();
+    loadButton->click();
     editorWindow->RepaintIfPending();
     EXPECT_EQ(Picture().pixel(8, 8), FloorBlack);
     EXPECT_EQ(Picture().pixel(239, 175), FloorBlack);
 
     dialogs->answers = {QString()};
-    editorWindow->saveButton->click();
+    saveButton->click();
     editorWindow->RepaintIfPending();
     EXPECT_EQ(Picture().pixel(8, 8), WallOlive);
     EXPECT_EQ(Grid().At(0, 0), CellWall);
@@ -190,36 +201,36 @@ TEST_F(EditorTest, OpenBorderShowsBlackUntilACancelledSave) {
 }
 
 TEST_F(EditorTest, SpinBoxTexts) {
-    editorWindow->enemyCountBox->findChild<QLineEdit*>()->setText("-");
-    EXPECT_EQ(editorWindow->enemyCountBox->TypedCount(), 0);
+    enemyCountBox->findChild<QLineEdit*>()->setText("-");
+    EXPECT_EQ(enemyCountBox->TypedCount(), 0);
     dialogs->answers = {Path("dash.wad")};
-    editorWindow->saveButton->click();
+    saveButton->click();
     const auto bytes = ReadAllBytes(folder.File("dash.wad"));
     ASSERT_EQ(bytes.size(), 613u);
     EXPECT_EQ(bytes[609], 0);
 
     editorWindow->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(editorWindow.get()));
-    editorWindow->enemyCountBox->setFocus();
-    editorWindow->enemyCountBox->findChild<QLineEdit*>()->selectAll();
-    QTest::keyClicks(editorWindow->enemyCountBox, "99");
-    EXPECT_EQ(editorWindow->enemyCountBox->text(), "99");
-    editorWindow->clearButton->setFocus();
+    enemyCountBox->setFocus();
+    enemyCountBox->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(enemyCountBox, "99");
+    EXPECT_EQ(enemyCountBox->text(), "99");
+    clearButton->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(editorWindow->enemyCountBox->text(), "30");
-    EXPECT_EQ(editorWindow->enemyCountBox->TypedCount(), 30);
+    EXPECT_EQ(enemyCountBox->text(), "30");
+    EXPECT_EQ(enemyCountBox->TypedCount(), 30);
 }
 
 TEST_F(EditorTest, FailuresKeepTheMazeAndTheOldFile) {
     editorWindow->ToggleCellAt(40, 40);
-    editorWindow->enemyCountBox->ShowCount(4);
+    enemyCountBox->ShowCount(4);
     const MazeGrid before = Grid();
     WriteAllBytes(folder.File("short.wad"), std::vector<std::uint8_t>(612, 0));
     for (const char* name : {"missing.wad", "short.wad"}) {
         dialogs->answers = {Path(name)};
-        editorWindow->loadButton->click();
+        loadButton->click();
         EXPECT_EQ(Grid(), before) << name;
-        EXPECT_EQ(editorWindow->enemyCountBox->TypedCount(), 4);
+        EXPECT_EQ(enemyCountBox->TypedCount(), 4);
     }
     ASSERT_EQ(dialogs->boxes.size(), 2u);
     EXPECT_TRUE(dialogs->boxes[0].error);
@@ -231,7 +242,7 @@ TEST_F(EditorTest, FailuresKeepTheMazeAndTheOldFile) {
     // Saving over a folder fails; the folder's name is offered next time.
     QDir(QString::fromStdString(folder.Path())).mkdir("taken.wad");
     dialogs->answers = {Path("taken.wad")};
-    editorWindow->saveButton->click();
+    saveButton->click();
     ASSERT_EQ(dialogs->boxes.size(), 3u);
     EXPECT_TRUE(dialogs->boxes[2].text.contains("I/O エラー 5"));
     EXPECT_EQ(editorWindow->LastFileName(), Path("taken.wad"));
@@ -255,21 +266,21 @@ TEST_F(EditorTest, UndoAndRedoWalkBackAndForthThroughEveryKindOfChange) {
     WriteMapFile(folder.File("other.wad"), other, 12);
     const auto seen = [&] {
         editorWindow->RepaintIfPending();
-        return Seen{Grid(), Picture(), editorWindow->enemyCountBox->text()};
+        return Seen{Grid(), Picture(), enemyCountBox->text()};
     };
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"toggle", [&] { editorWindow->ToggleCellAt(40, 40); }},
         {"another toggle", [&] { editorWindow->ToggleCellAt(100, 60); }},
         {"spin up twice (one step)",
          [&] {
-             editorWindow->enemyCountBox->stepUp();
-             editorWindow->enemyCountBox->stepUp();
+             enemyCountBox->stepUp();
+             enemyCountBox->stepUp();
          }},
-        {"clear", [&] { editorWindow->clearButton->click(); }},
+        {"clear", [&] { clearButton->click(); }},
         {"load",
          [&] {
              dialogs->answers = {Path("other.wad")};
-             editorWindow->loadButton->click();
+             loadButton->click();
          }},
         {"toggle after load", [&] { editorWindow->ToggleCellAt(200, 100); }},
     };
@@ -294,8 +305,8 @@ TEST_F(EditorTest, UndoKeysWorkWhereverTheFocusIs) {
     editorWindow->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(editorWindow.get()));
     const MazeGrid before = Grid();
-    for (QWidget* focus : {static_cast<QWidget*>(editorWindow->clearButton),
-                           static_cast<QWidget*>(editorWindow->enemyCountBox)}) {
+    for (QWidget* focus :
+         {static_cast<QWidget*>(clearButton), static_cast<QWidget*>(enemyCountBox)}) {
         focus->setFocus();
         editorWindow->ToggleCellAt(40, 40);
         ASSERT_NE(Grid(), before);
@@ -364,14 +375,14 @@ TEST_F(EditorTest, SavingOrLoadingMakesTheWorkClean) {
     editorWindow->ToggleCellAt(40, 40);
     EXPECT_FALSE(editorWindow->Document().IsClean());
     dialogs->answers = {Path("a.wad")};
-    editorWindow->saveButton->click();
+    saveButton->click();
     EXPECT_TRUE(editorWindow->Document().IsClean());
-    editorWindow->enemyCountBox->stepUp();
+    enemyCountBox->stepUp();
     EXPECT_FALSE(editorWindow->Document().IsClean());
     editorWindow->Document().Undo();
     EXPECT_TRUE(editorWindow->Document().IsClean());  // back where it was saved
     dialogs->answers = {Path("a.wad")};
-    editorWindow->loadButton->click();
+    loadButton->click();
     EXPECT_TRUE(editorWindow->Document().IsClean());
 }
 
@@ -401,12 +412,12 @@ TEST_F(EditorTest, MazesThatCannotBePlayedOrFinishedAskBeforeSaving) {
     for (const Case& c : cases) {
         for (const bool yes : {false, true}) {
             editorWindow->Document().Reset(c.maze, c.count);
-            editorWindow->enemyCountBox->ShowCount(c.count);
+            enemyCountBox->ShowCount(c.count);
             dialogs->questions.clear();
             dialogs->yesNoAnswers = {yes};
             std::filesystem::remove(folder.File("q.wad"));
             dialogs->answers = {Path("q.wad")};
-            editorWindow->saveButton->click();
+            saveButton->click();
             if (c.inQuestion.isEmpty()) {
                 EXPECT_TRUE(dialogs->questions.empty()) << c.name;
                 EXPECT_TRUE(std::filesystem::exists(folder.File("q.wad"))) << c.name;
@@ -455,19 +466,20 @@ TEST_F(EditorTest, CommandLineFileOpensAtStart) {
 
 TEST_F(EditorTest, TheRepaintTimerRunsOnlyWhileARedrawWaits) {
     auto window = std::make_unique<EditorWindow>(std::make_unique<FakeDialogs>());
-    EXPECT_TRUE(window->repaintTimer.isActive());  // the start picture waits
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->repaintTimer.isActive(); }, 1000));
+    const QTimer* repaintTimer = Named<QTimer>(*window, "repaintTimer");
+    EXPECT_TRUE(repaintTimer->isActive());  // the start picture waits
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !repaintTimer->isActive(); }, 1000));
     EXPECT_FALSE(window->RedrawPending());
     window->ToggleCellAt(40, 40);  // painted at once: nothing waits
-    EXPECT_FALSE(window->repaintTimer.isActive());
-    window->clearButton->click();
-    EXPECT_TRUE(window->repaintTimer.isActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->repaintTimer.isActive(); }, 1000));
+    EXPECT_FALSE(repaintTimer->isActive());
+    Named<QPushButton>(*window, "clearButton")->click();
+    EXPECT_TRUE(repaintTimer->isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !repaintTimer->isActive(); }, 1000));
     EXPECT_FALSE(window->RedrawPending());
 }
 
 TEST_F(EditorTest, CursorKeysMoveOverTheInteriorAndStopAtItsEdges) {
-    GridView* grid = editorWindow->gridView;
+    GridView* grid = gridView;
     EXPECT_FALSE(grid->CursorShown());
     const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, int times = 1) {
         for (int i = 0; i < times; ++i)
@@ -502,7 +514,7 @@ TEST_F(EditorTest, CursorKeysMoveOverTheInteriorAndStopAtItsEdges) {
 }
 
 TEST_F(EditorTest, SpaceAndEnterToggleTheCursorCellAsAClickWould) {
-    GridView* grid = editorWindow->gridView;
+    GridView* grid = gridView;
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space})
         QTest::keyClick(grid, key);
     EXPECT_EQ(Grid().At(3, 2), CellWall);
@@ -519,7 +531,7 @@ TEST_F(EditorTest, SpaceAndEnterToggleTheCursorCellAsAClickWould) {
 }
 
 TEST_F(EditorTest, TheCursorIsAnOutlineOverThePictureUntilAPress) {
-    GridView* grid = editorWindow->gridView;
+    GridView* grid = gridView;
     const auto shown = [&] { return grid->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     EXPECT_EQ(shown(), Picture());  // no key pressed: the picture, pixel for pixel
     editorWindow->ToggleCellAt(3 * 8 + 12, 1 * 8 + 12);  // a wall under the cursor's next cell
@@ -547,30 +559,29 @@ TEST_F(EditorTest, TheCursorIsAnOutlineOverThePictureUntilAPress) {
 }
 
 TEST_F(EditorTest, TheGridComesAfterTheFirstControlsInTheTabOrder) {
-    EXPECT_EQ(editorWindow->gridView->focusPolicy(), Qt::TabFocus);  // a click takes no focus
-    QWidget* after = editorWindow->enemyCountBox;
-    while (after->parentWidget() == editorWindow->enemyCountBox ||
-           after == editorWindow->enemyCountBox)
+    EXPECT_EQ(gridView->focusPolicy(), Qt::TabFocus);  // a click takes no focus
+    QWidget* after = enemyCountBox;
+    while (after->parentWidget() == enemyCountBox || after == enemyCountBox)
         after = after->nextInFocusChain();
-    EXPECT_EQ(after, editorWindow->gridView);
+    EXPECT_EQ(after, gridView);
 }
 
 TEST_F(EditorTest, ZoomScalesThePictureCrisplyAndPressesFindTheirCells) {
     editorWindow->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(editorWindow.get()));
-    const QRect saveAtOne = editorWindow->saveButton->geometry();
-    const QRect countAtOne = editorWindow->enemyCountBox->geometry();
+    const QRect saveAtOne = saveButton->geometry();
+    const QRect countAtOne = enemyCountBox->geometry();
     for (int zoom = 1; zoom <= 4; ++zoom) {
         editorWindow->SetZoom(zoom);
         const int shift = 248 * (zoom - 1);
-        EXPECT_EQ(editorWindow->gridView->size(), QSize(248 * zoom, 184 * zoom));
-        EXPECT_EQ(editorWindow->saveButton->geometry(), saveAtOne.translated(shift, 0)) << zoom;
-        EXPECT_EQ(editorWindow->enemyCountBox->geometry(), countAtOne.translated(shift, 0)) << zoom;
-        EXPECT_TRUE(editorWindow->rect().contains(editorWindow->gridView->geometry())) << zoom;
-        EXPECT_TRUE(editorWindow->rect().contains(editorWindow->enemyCountBox->geometry())) << zoom;
+        EXPECT_EQ(gridView->size(), QSize(248 * zoom, 184 * zoom));
+        EXPECT_EQ(saveButton->geometry(), saveAtOne.translated(shift, 0)) << zoom;
+        EXPECT_EQ(enemyCountBox->geometry(), countAtOne.translated(shift, 0)) << zoom;
+        EXPECT_TRUE(editorWindow->rect().contains(gridView->geometry())) << zoom;
+        EXPECT_TRUE(editorWindow->rect().contains(enemyCountBox->geometry())) << zoom;
         // Every cell a square of 8 x zoom pixels of one colour.
         editorWindow->ToggleCellAt((7 * 8 + 3) * zoom, (5 * 8 + 3) * zoom);
-        const QImage shown = editorWindow->gridView->grab().toImage();
+        const QImage shown = gridView->grab().toImage();
         for (const GridCell cell : {GridCell{6, 4}, GridCell{7, 4}, GridCell{0, 0}}) {
             const QRect square(CellSquare(cell).topLeft() * zoom, QSize(8, 8) * zoom);
             const QRgb colour = Picture().pixel(CellSquare(cell).topLeft());
@@ -612,19 +623,20 @@ TEST_F(EditorTest, ZoomKeysAndTheRememberedZoom) {
                          Case{Qt::CTRL | Qt::Key_Minus, 3}, Case{Qt::CTRL | Qt::Key_0, 1},
                          Case{Qt::CTRL | Qt::Key_Minus, 1}, Case{Qt::CTRL | Qt::Key_Equal, 2}}) {
         QTest::keyClick(editorWindow.get(), c.key.key(), c.key.keyboardModifiers());
-        EXPECT_EQ(editorWindow->gridView->Zoom(), c.zoom)
-            << QKeySequence(c.key).toString().toStdString();
+        EXPECT_EQ(gridView->Zoom(), c.zoom) << QKeySequence(c.key).toString().toStdString();
     }
     EditorWindow next(std::make_unique<FakeDialogs>());
-    EXPECT_EQ(next.gridView->Zoom(), 2);
-    EXPECT_EQ(next.gridView->size(), QSize(496, 368));
+    EXPECT_EQ(Named<GridView>(next, "gridView")->Zoom(), 2);
+    EXPECT_EQ(Named<GridView>(next, "gridView")->size(), QSize(496, 368));
     // A stored zoom out of range or not a number is not used: the picture's own size.
     QSettings settings(QStringLiteral("mazeedit"), QStringLiteral("mazeedit"));
     for (const auto& [stored, zoom] :
          {std::pair{QVariant(9), 1}, {QVariant(-2), 1}, {QVariant("big"), 1}}) {
         settings.setValue("view/zoom", stored);
         settings.sync();
-        EXPECT_EQ(EditorWindow(std::make_unique<FakeDialogs>()).gridView->Zoom(), zoom)
+        EXPECT_EQ(
+            Named<GridView>(EditorWindow(std::make_unique<FakeDialogs>()), "gridView")->Zoom(),
+            zoom)
             << stored.toString().toStdString();
     }
 }
@@ -649,9 +661,9 @@ TEST_F(EditorTest, AssistiveTechnologyHearsTheCursorCellAndEveryToggle) {
     platform->setActive(true);
     QAccessible::installUpdateHandler(RecordAccessibilityEvent);
     accessibilityEvents.clear();
-    QTest::keyClick(editorWindow->gridView, Qt::Key_Right);
-    QTest::keyClick(editorWindow->gridView, Qt::Key_Space);
-    QTest::keyClick(editorWindow->gridView, Qt::Key_Down);
+    QTest::keyClick(gridView, Qt::Key_Right);
+    QTest::keyClick(gridView, Qt::Key_Space);
+    QTest::keyClick(gridView, Qt::Key_Down);
     QAccessible::installUpdateHandler(nullptr);
 
     // A move focuses the cursor's cell; a toggle renames it. Events a bridge would drop (a
@@ -665,7 +677,7 @@ TEST_F(EditorTest, AssistiveTechnologyHearsTheCursorCellAndEveryToggle) {
                          {QAccessible::Focus, "列 2、行 2：床"}}));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(editorWindow.get())->role(),
               QAccessible::Window);
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(editorWindow->gridView);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(gridView);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->role(), QAccessible::Table);
     EXPECT_EQ(grid->text(QAccessible::Name), "迷路");
@@ -698,11 +710,10 @@ TEST(EditorLanguages, ControlsKeepTheirAccessibleNames) {
     const auto names = [] {
         EditorWindow window(std::make_unique<FakeDialogs>());
         QStringList all;
-        for (QWidget* control :
-             {static_cast<QWidget*>(window.clearButton), static_cast<QWidget*>(window.saveButton),
-              static_cast<QWidget*>(window.loadButton), static_cast<QWidget*>(window.enemyCountBox),
-              static_cast<QWidget*>(window.gridView)})
-            all << QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+        for (const char* control :
+             {"clearButton", "saveButton", "loadButton", "enemyCountBox", "gridView"})
+            all << QAccessible::queryAccessibleInterface(Named<QWidget>(window, control))
+                       ->text(QAccessible::Name);
         return all;
     };
     EXPECT_EQ(names(), (QStringList{"迷路クリア", "配列セーブ", "配列ロード", "敵の数", "迷路"}));
@@ -715,6 +726,46 @@ TEST(EditorLanguages, ControlsKeepTheirAccessibleNames) {
     EXPECT_FALSE(inEnglish.contains(QString()));
     EXPECT_EQ(inEnglish[3], "Enemies");
     EXPECT_EQ(inEnglish[4], "Maze grid");
+}
+
+TEST(EditorObjectNames, EachNameFindsOneObjectOfItsKindAndEachActionHasItsKeys) {
+    const EditorWindow window(std::make_unique<FakeDialogs>());
+    struct Case {
+        const char* name;
+        const char* kind;
+        QKeySequence key;  // for an action: one of its shortcuts
+    };
+    const Case cases[] = {
+        {"gridView", "GridView", {}},
+        {"clearButton", "QPushButton", {}},
+        {"saveButton", "QPushButton", {}},
+        {"loadButton", "QPushButton", {}},
+        {"enemyCountLabel", "QLabel", {}},
+        {"enemyCountBox", "EnemyCountBox", {}},
+        {"playButton", "QPushButton", {}},
+        {"randomButton", "QPushButton", {}},
+        {"repaintTimer", "QTimer", {}},
+        {"undoAction", "QAction", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"redoAction", "QAction", QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        {"zoomInAction", "QAction", QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        {"zoomOutAction", "QAction", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        {"zoomResetAction", "QAction", QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {"saveAction", "QAction", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"saveAsAction", "QAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"closeAction", "QAction", QKeySequence(QKeySequence::Close)},
+    };
+    for (const Case& c : cases) {
+        const QList<QObject*> found = window.findChildren<QObject*>(QString::fromLatin1(c.name));
+        ASSERT_EQ(found.size(), 1) << c.name;
+        EXPECT_STREQ(found[0]->metaObject()->className(), c.kind) << c.name;
+        if (const auto* action = qobject_cast<const QAction*>(found[0])) {
+            EXPECT_TRUE(action->shortcuts().contains(c.key)) << c.name;
+        }
+    }
+    EXPECT_EQ(Named<QTimer>(window, "repaintTimer")->interval(), 20);  // the repaint tick
+    // A name the window does not give, or one given to another kind of object, fails the test.
+    EXPECT_THROW(Named<QTimer>(window, "noSuchTimer"), std::runtime_error);
+    EXPECT_THROW(Named<QPushButton>(window, "repaintTimer"), std::runtime_error);
 }
 
 TEST_F(EditorTest, CtrlSWritesTheOpenFileCtrlShiftSAndTheButtonAskForAName) {
@@ -733,7 +784,7 @@ TEST_F(EditorTest, CtrlSWritesTheOpenFileCtrlShiftSAndTheButtonAskForAName) {
 
     // From now on Ctrl+S writes that file at once, with the number being typed.
     editorWindow->ToggleCellAt(48, 40);
-    editorWindow->enemyCountBox->findChild<QLineEdit*>()->setText("9");
+    enemyCountBox->findChild<QLineEdit*>()->setText("9");
     press(Qt::ControlModifier);
     EXPECT_EQ(dialogs->requests.size(), 1u);
     EXPECT_TRUE(editorWindow->Document().IsClean());
@@ -746,7 +797,7 @@ TEST_F(EditorTest, CtrlSWritesTheOpenFileCtrlShiftSAndTheButtonAskForAName) {
     // Ctrl+Shift+S and the Save button always ask, and the name typed is the one written.
     dialogs->answers = {Path("second.wad"), Path("third")};
     press(Qt::ControlModifier | Qt::ShiftModifier);
-    editorWindow->saveButton->click();
+    saveButton->click();
     ASSERT_EQ(dialogs->requests.size(), 3u);
     EXPECT_TRUE(dialogs->requests[1].save && dialogs->requests[2].save);
     EXPECT_TRUE(std::filesystem::exists(folder.File("second.wad")));
@@ -831,7 +882,7 @@ TEST_F(EditorTest, ADroppedMapOpensAfterTheUnsavedWorkQuestionOtherDropsAreRefus
         EXPECT_EQ(window.Document().Maze(), c.opens ? maze : before) << c.name;
         if (c.opens) {
             EXPECT_EQ(window.Document().FileName(), map) << c.name;
-            EXPECT_EQ(window.enemyCountBox->TypedCount(), 5) << c.name;
+            EXPECT_EQ(Named<EnemyCountBox>(window, "enemyCountBox")->TypedCount(), 5) << c.name;
         }
         EXPECT_TRUE(script->boxes.empty()) << c.name;
     }
@@ -862,7 +913,7 @@ TEST(EditorLanguages, UnreachableCellsAreCountedInTheirPlural) {
         EditorWindow window(std::move(fake));
         window.Document().Reset(island(width), 1);
         script->answers = {QStringLiteral("/nonexistent/x.wad")};
-        window.saveButton->click();  // asked, answered No: nothing written
+        Named<QPushButton>(window, "saveButton")->click();  // asked, answered No: nothing written
         asked << (script->questions.empty() ? QString() : script->questions[0].text);
     }
     QCoreApplication::removeTranslator(&english);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "editor/window/EditorSession.h"
@@ -18,6 +19,7 @@
 #include "testing/FakeDialogs.h"
 #include "testing/MapBuilder.h"
 #include "testing/TempFolder.h"
+#include "tests/editor/window/NamedChild.h"
 
 namespace {
 
@@ -48,12 +50,17 @@ struct Editor {
         launcher->games = &games;
         this->launcher = launcher.get();
         window->SetGameLauncher(std::move(launcher));
-        window->repaintTimer.stop();
+        Named<QTimer>(*window, "repaintTimer")->stop();
+        enemyCountBox = Named<EnemyCountBox>(*window, "enemyCountBox");
+        randomButton = Named<QPushButton>(*window, "randomButton");
     }
     FakeDialogs* dialogs;
     FakeLauncher* launcher;
     std::vector<FakeLauncher::Game> games;
     std::unique_ptr<EditorWindow> window;
+    // The window's own controls, found by their object names.
+    EnemyCountBox* enemyCountBox;
+    QPushButton* randomButton;
 };
 
 class MakersLoopTest : public ::testing::Test {
@@ -87,7 +94,7 @@ TEST_F(MakersLoopTest, PlayHandsTheGameWhatSaveWouldWriteAndKeepsTheWork) {
     maze.At(4, 4) = CellWall;
     document.Reset(maze, 3);
     document.ToggleCell({6, 6});
-    editor.window->enemyCountBox->findChild<QLineEdit*>()->setText("99");  // still being typed
+    editor.enemyCountBox->findChild<QLineEdit*>()->setText("99");  // still being typed
     const std::size_t steps = document.StepCount();
 
     editor.window->PlayMaze();
@@ -165,7 +172,7 @@ TEST_F(MakersLoopTest, RandomMazeIsOneStepAndShowsItsSeed) {
     editor.window->MakeRandomMaze(4242);
     EXPECT_EQ(document.Maze(), RandomMaze(4242, {14, 10, 15}));
     EXPECT_EQ(document.EnemyCount(), 9);
-    EXPECT_TRUE(editor.window->randomButton->toolTip().contains("4242"));
+    EXPECT_TRUE(editor.randomButton->toolTip().contains("4242"));
     EXPECT_TRUE(editor.window->RedrawPending());
     document.Undo();
     EXPECT_EQ(document.Maze(), before);
@@ -205,7 +212,7 @@ TEST_F(MakersLoopTest, WorkLeftUnsavedIsOfferedAtTheNextStartOnlyAfterACrash) {
             editor.window->OpenAtStart(QString::fromStdString(folder.File("mine.wad")));
             if (c.edit) {
                 editor.window->ToggleCellAt(40, 40);
-                editor.window->enemyCountBox->stepUp();
+                editor.enemyCountBox->stepUp();
             }
             edited = editor.window->Document().Maze();
             // A copy is due a second after a change.
@@ -241,7 +248,7 @@ TEST_F(MakersLoopTest, WorkLeftUnsavedIsOfferedAtTheNextStartOnlyAfterACrash) {
         const MazeDocument& restored = next.window->Document();
         EXPECT_EQ(restored.Maze(), edited);
         EXPECT_EQ(restored.EnemyCount(), 6);
-        EXPECT_EQ(next.window->enemyCountBox->text(), "6");
+        EXPECT_EQ(next.enemyCountBox->text(), "6");
         EXPECT_FALSE(restored.IsClean());
         EXPECT_EQ(restored.FileName(), folder.File("mine.wad"));
         EXPECT_EQ(next.window->LastFileName(), QString::fromStdString(folder.File("mine.wad")));

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
 
 #include "editor/window/EditorWindow.h"
 #include "mapfile/MapFile.h"
 #include "testing/FakeDialogs.h"
 #include "testing/MapBuilder.h"
 #include "testing/TempFolder.h"
+#include "tests/editor/window/NamedChild.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ struct Editor {
         auto fake = std::make_unique<FakeDialogs>();
         dialogs = fake.get();
         window = std::make_unique<EditorWindow>(std::move(fake));
-        window->repaintTimer.stop();
+        Named<QTimer>(*window, "repaintTimer")->stop();
         window->OpenAtStart(file);
     }
     bool Save(const QString& file) {
