@@ -15,7 +15,7 @@
 #include "mapfile/MapFile.h"
 #include "testing/FakeDialogs.h"
 #include "testing/MemoryFile.h"
-#include "testing/WindowParts.h"
+#include "testing/NamedChild.h"
 
 namespace {
 
@@ -77,12 +77,12 @@ struct WindowGame {
         bytes.insert(bytes.end(), {MaxEnemyNumber, 0, 0, 0});
         const MemoryFile map(bytes.data(), bytes.size());
         window.show();
-        if (fullWindow) Part<QAction>(window, "viewSizeAction6")->trigger();
-        Part<QAction>(window, "hideMapAction")->trigger();
+        if (fullWindow) Named<QAction>(window, "viewSizeAction6")->trigger();
+        Named<QAction>(window, "hideMapAction")->trigger();
         window.StartMap(QString::fromStdString(map.Path()));
-        Part<QTimer>(window, "playerTimer")->stop();
-        Part<QTimer>(window, "enemyTimer")->stop();
-        Part<QTimer>(window, "finishTimer")->stop();
+        Named<QTimer>(window, "playerTimer")->stop();
+        Named<QTimer>(window, "enemyTimer")->stop();
+        Named<QTimer>(window, "finishTimer")->stop();
         window.TickPlayer();
         QApplication::processEvents();
     }

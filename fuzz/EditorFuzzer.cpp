@@ -23,6 +23,7 @@
 #include "mapfile/MapPlayability.h"
 #include "testing/FakeDialogs.h"
 #include "testing/MemoryFile.h"
+#include "testing/NamedChild.h"
 
 namespace {
 
@@ -48,18 +49,6 @@ class SaveFile {
   private:
     std::string path_;
 };
-
-// The window's own widget or timer of that object name; the run stops, naming it, without one.
-template <class T>
-T& Named(EditorWindow& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (!found) {
-        std::fprintf(stderr, "the editor window has no %s named %s\n",
-                     T::staticMetaObject.className(), name);
-        std::abort();
-    }
-    return *found;
-}
 
 void CheckPictureShowsMaze(EditorWindow& window, const GridView& view) {
     window.RepaintIfPending();
@@ -91,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto dialogs = std::make_unique<FakeDialogs>();
     FakeDialogs& script = *dialogs;
     EditorWindow window(std::move(dialogs));
-    Named<QTimer>(window, "repaintTimer").stop();
-    const GridView& view = Named<GridView>(window, "gridView");
-    EnemyCountBox& countBox = Named<EnemyCountBox>(window, "enemyCountBox");
+    Named<QTimer>(window, "repaintTimer")->stop();
+    const GridView& view = *Named<GridView>(window, "gridView");
+    EnemyCountBox& countBox = *Named<EnemyCountBox>(window, "enemyCountBox");
     const SaveFile saved;
     MazeGrid lastSaved;
     std::int32_t lastSavedCount = 0;

@@ -23,8 +23,8 @@
 #include "mapfile/MapFile.h"
 #include "testing/FakeDialogs.h"
 #include "testing/MapBuilder.h"
+#include "testing/NamedChild.h"
 #include "testing/TempFolder.h"
-#include "tests/editor/window/NamedChild.h"
 
 namespace {
 

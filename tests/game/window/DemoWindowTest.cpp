@@ -11,8 +11,8 @@
 #include "mapfile/MapFile.h"
 #include "testing/FakeDialogs.h"
 #include "testing/MapBuilder.h"
+#include "testing/NamedChild.h"
 #include "testing/TempFolder.h"
-#include "testing/WindowParts.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ struct Window {
         QTest::keyClick(window.get(), Qt::Key(key), modifiers);
     }
     void StopTimers() {
-        Part<QTimer>(*window, "playerTimer")->stop();
-        Part<QTimer>(*window, "enemyTimer")->stop();
-        Part<QTimer>(*window, "finishTimer")->stop();
+        Named<QTimer>(*window, "playerTimer")->stop();
+        Named<QTimer>(*window, "enemyTimer")->stop();
+        Named<QTimer>(*window, "finishTimer")->stop();
     }
     QStringList Boxes() const {
         QStringList texts;
@@ -64,14 +64,14 @@ TEST(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
     a.RecordInto(demo);
     a.StartMapAt(map);
     recorded.StopTimers();  // the test is the clock
-    Part<QAction>(a, "enemySpeedAction3")->trigger();
-    Part<QAction>(a, "hideMapAction")->trigger();  // the map shown
+    Named<QAction>(a, "enemySpeedAction3")->trigger();
+    Named<QAction>(a, "hideMapAction")->trigger();  // the map shown
     for (int round = 0; round < 400 && a.State().Lives > 0; ++round) {
         recorded.Key(round % 3 == 0 ? Qt::Key_8 : round % 3 == 1 ? Qt::Key_6 : Qt::Key_1);
         a.TickPlayer();
         if (round % 2 == 0) a.TickEnemies();
         if (round % 5 == 0) a.CheckFinish();
-        if (round == 7) Part<QAction>(a, "viewSizeAction4")->trigger();
+        if (round == 7) Named<QAction>(a, "viewSizeAction4")->trigger();
         if (round == 9) {
             recorded.Key(Qt::Key_P, Qt::NoModifier);
             ASSERT_TRUE(a.Held());
@@ -98,11 +98,11 @@ TEST(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
     GameWindow& b = *replayed.window;
     ASSERT_TRUE(b.Replay(demo));
     EXPECT_TRUE(b.Replaying());
-    EXPECT_FALSE(Part<QAction>(b, "startAction")->isEnabled());
-    EXPECT_FALSE(Part<QMenu>(b, "enemySpeedMenu")->isEnabled());
-    EXPECT_FALSE(Part<QMenu>(b, "stagesMenu")->isEnabled());
+    EXPECT_FALSE(Named<QAction>(b, "startAction")->isEnabled());
+    EXPECT_FALSE(Named<QMenu>(b, "enemySpeedMenu")->isEnabled());
+    EXPECT_FALSE(Named<QMenu>(b, "stagesMenu")->isEnabled());
     EXPECT_FALSE(b.acceptDrops());
-    EXPECT_FALSE(Part<QTimer>(b, "playerTimer")->isActive());
+    EXPECT_FALSE(Named<QTimer>(b, "playerTimer")->isActive());
     replayed.Key(Qt::Key_8);  // the player's keys are not heard
     replayed.Key(Qt::Key_4);
     replayed.Key(Qt::Key_N, Qt::ControlModifier);
@@ -120,15 +120,15 @@ TEST(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
     QCoreApplication::processEvents();
 
     EXPECT_EQ(b.windowTitle(), a.windowTitle());
-    EXPECT_EQ(Part<QProgressBar>(b, "livesBar")->value(),
-              Part<QProgressBar>(a, "livesBar")->value());
-    EXPECT_EQ(Part<QProgressBar>(b, "livesBar")->isHidden(),
-              Part<QProgressBar>(a, "livesBar")->isHidden());
+    EXPECT_EQ(Named<QProgressBar>(b, "livesBar")->value(),
+              Named<QProgressBar>(a, "livesBar")->value());
+    EXPECT_EQ(Named<QProgressBar>(b, "livesBar")->isHidden(),
+              Named<QProgressBar>(a, "livesBar")->isHidden());
     EXPECT_EQ(StateDigest(b.State()), StateDigest(a.State()));
     EXPECT_TRUE(b.Canvas() == a.Canvas()) << "the picture differs";
     EXPECT_EQ(replayed.Boxes(), recorded.Boxes());
-    EXPECT_FALSE(Part<QTimer>(b, "playerTimer")->isActive());
-    EXPECT_FALSE(Part<QTimer>(b, "enemyTimer")->isActive());
+    EXPECT_FALSE(Named<QTimer>(b, "playerTimer")->isActive());
+    EXPECT_FALSE(Named<QTimer>(b, "enemyTimer")->isActive());
 }
 
 TEST(DemoWindowTest, AGameStartedWhileHeldIsRecordedFromItsStart) {
@@ -169,7 +169,7 @@ TEST(DemoWindowTest, AFileThatIsNoDemoIsRefusedInABox) {
     EXPECT_TRUE(w.dialogs->boxes[0].text.contains("ring.wad"));
     EXPECT_TRUE(w.dialogs->boxes[0].text.contains("MAZEDEMO"));
     EXPECT_FALSE(w.window->Replaying());
-    EXPECT_TRUE(Part<QAction>(*w.window, "startAction")->isEnabled());
+    EXPECT_TRUE(Named<QAction>(*w.window, "startAction")->isEnabled());
 }
 
 TEST(DemoWindowTest, WithoutADemoTheBoxesOpenInsideTheTick) {

@@ -18,8 +18,8 @@
 #include "mapfile/MapFile.h"
 #include "testing/FakeDialogs.h"
 #include "testing/MapBuilder.h"
+#include "testing/NamedChild.h"
 #include "testing/TempFolder.h"
-#include "testing/WindowParts.h"
 
 namespace {
 
@@ -50,27 +50,27 @@ TEST_F(GameWindowTest, MenusInOrderWithTheirCaptions) {
     EXPECT_EQ(Captions(gameWindow->menuBar()->actions()),
               (QStringList{"FILE", "設定", "バージョン情報", "ステージ"}));
     EXPECT_EQ(gameWindow->menuBar()->actions()[2]->menu(), nullptr);
-    EXPECT_EQ(Captions(Part<QMenu>(*gameWindow, "fileMenu")->actions()),
+    EXPECT_EQ(Captions(Named<QMenu>(*gameWindow, "fileMenu")->actions()),
               (QStringList{"LOAD_FILE", "START", "-", "EXIT"}));
     // The first items as they have always been; the player's own rules after them.
-    EXPECT_EQ(Captions(Part<QMenu>(*gameWindow, "settingsMenu")->actions()),
+    EXPECT_EQ(Captions(Named<QMenu>(*gameWindow, "settingsMenu")->actions()),
               (QStringList{"マップ非表示", "敵キャラのスピード", "ウインドーサイズ", "-",
                            "設定を記憶する", "最小化したら一時停止",
                            "ほかのウインドーに移ったら一時停止"}));
-    for (const QAction* rule : {Part<QAction>(*gameWindow, "keepChoicesAction"),
-                                Part<QAction>(*gameWindow, "holdWhenMinimizedAction"),
-                                Part<QAction>(*gameWindow, "holdWhenInactiveAction")})
+    for (const QAction* rule : {Named<QAction>(*gameWindow, "keepChoicesAction"),
+                                Named<QAction>(*gameWindow, "holdWhenMinimizedAction"),
+                                Named<QAction>(*gameWindow, "holdWhenInactiveAction")})
         EXPECT_FALSE(rule->isChecked());
-    EXPECT_EQ(Captions(Part<QMenu>(*gameWindow, "enemySpeedMenu")->actions()),
+    EXPECT_EQ(Captions(Named<QMenu>(*gameWindow, "enemySpeedMenu")->actions()),
               (QStringList{"遅い", "少し遅い", "普通", "少し速い", "速い", "極速"}));
-    EXPECT_EQ(Captions(Part<QMenu>(*gameWindow, "viewSizeMenu")->actions()),
+    EXPECT_EQ(Captions(Named<QMenu>(*gameWindow, "viewSizeMenu")->actions()),
               (QStringList{"１００×１００", "２００×２００", "３００×３００", "４００×４００",
                            "５００×５００", "６００×６００", "フルウインドー"}));
-    EXPECT_TRUE(Part<QAction>(*gameWindow, "hideMapAction")->isCheckable());
-    EXPECT_TRUE(Part<QAction>(*gameWindow, "hideMapAction")->isChecked());
+    EXPECT_TRUE(Named<QAction>(*gameWindow, "hideMapAction")->isCheckable());
+    EXPECT_TRUE(Named<QAction>(*gameWindow, "hideMapAction")->isChecked());
     for (QMenu* menu :
-         {Part<QMenu>(*gameWindow, "fileMenu"), Part<QMenu>(*gameWindow, "settingsMenu"),
-          Part<QMenu>(*gameWindow, "enemySpeedMenu"), Part<QMenu>(*gameWindow, "viewSizeMenu")})
+         {Named<QMenu>(*gameWindow, "fileMenu"), Named<QMenu>(*gameWindow, "settingsMenu"),
+          Named<QMenu>(*gameWindow, "enemySpeedMenu"), Named<QMenu>(*gameWindow, "viewSizeMenu")})
         for (const QAction* action : menu->actions())
             EXPECT_TRUE(action->shortcut().isEmpty());
 }
@@ -87,14 +87,14 @@ TEST_F(GameWindowTest, AFreshWindowWaitsForItsFirstGame) {
     EXPECT_EQ(state.EnemyNumber, 0);
     EXPECT_FALSE(state.WantForward || state.WantLeft || state.WantRight || state.WantBack);
 
-    EXPECT_FALSE(Part<QTimer>(*gameWindow, "playerTimer")->isActive());
-    EXPECT_EQ(Part<QTimer>(*gameWindow, "playerTimer")->interval(), 200);
-    EXPECT_FALSE(Part<QTimer>(*gameWindow, "enemyTimer")->isActive());
-    EXPECT_EQ(Part<QTimer>(*gameWindow, "enemyTimer")->interval(), 1000);
-    EXPECT_TRUE(Part<QTimer>(*gameWindow, "finishTimer")->isActive());
-    EXPECT_EQ(Part<QTimer>(*gameWindow, "finishTimer")->interval(), 500);
+    EXPECT_FALSE(Named<QTimer>(*gameWindow, "playerTimer")->isActive());
+    EXPECT_EQ(Named<QTimer>(*gameWindow, "playerTimer")->interval(), 200);
+    EXPECT_FALSE(Named<QTimer>(*gameWindow, "enemyTimer")->isActive());
+    EXPECT_EQ(Named<QTimer>(*gameWindow, "enemyTimer")->interval(), 1000);
+    EXPECT_TRUE(Named<QTimer>(*gameWindow, "finishTimer")->isActive());
+    EXPECT_EQ(Named<QTimer>(*gameWindow, "finishTimer")->interval(), 500);
 
-    const QProgressBar* bar = Part<QProgressBar>(*gameWindow, "livesBar");
+    const QProgressBar* bar = Named<QProgressBar>(*gameWindow, "livesBar");
     EXPECT_TRUE(bar->isHidden());
     EXPECT_EQ(bar->geometry(), QRect(332, 192, 216, 25));
     EXPECT_EQ(bar->minimum(), 0);
@@ -104,9 +104,9 @@ TEST_F(GameWindowTest, AFreshWindowWaitsForItsFirstGame) {
 }
 
 TEST_F(GameWindowTest, AboutAndErrorBoxesCarryTheApplicationTitle) {
-    Part<QAction>(*gameWindow, "aboutAction")->trigger();
+    Named<QAction>(*gameWindow, "aboutAction")->trigger();
     QDir::setCurrent(QString::fromStdString(folder.Path()));
-    Part<QAction>(*gameWindow, "startAction")->trigger();
+    Named<QAction>(*gameWindow, "startAction")->trigger();
     ASSERT_EQ(dialogs->boxes.size(), 2u);
     EXPECT_FALSE(dialogs->boxes[0].error);
     EXPECT_EQ(dialogs->boxes[0].title, "Quorvel ！");
@@ -116,26 +116,26 @@ TEST_F(GameWindowTest, AboutAndErrorBoxesCarryTheApplicationTitle) {
     EXPECT_EQ(dialogs->boxes[1].text, "マップ ファイルを読み込めません\n" +
                                           QString::fromStdString(folder.File("map02.wad")) +
                                           "\n\nファイルが見つかりません (I/O エラー 2)。");
-    EXPECT_TRUE(Part<QProgressBar>(*gameWindow, "livesBar")->isHidden());
+    EXPECT_TRUE(Named<QProgressBar>(*gameWindow, "livesBar")->isHidden());
 }
 
 TEST_F(GameWindowTest, LoadFileOffersTheGameFilterAndStartsTheChosenMap) {
     dialogs->answers = {QString()};
-    Part<QAction>(*gameWindow, "loadFileAction")->trigger();
+    Named<QAction>(*gameWindow, "loadFileAction")->trigger();
     ASSERT_EQ(dialogs->requests.size(), 1u);
     EXPECT_EQ(dialogs->requests[0].filter, "Vornak用  マップ ファイル|*.wad|すべての ファイル|*.*");
     EXPECT_EQ(dialogs->requests[0].fileName, "*.wad");
-    EXPECT_FALSE(Part<QTimer>(*gameWindow, "playerTimer")->isActive());
+    EXPECT_FALSE(Named<QTimer>(*gameWindow, "playerTimer")->isActive());
 
     const std::string path = folder.File("chosen.wad");
     WriteMapFile(path, OpenField(), 2);
     dialogs->answers = {QString::fromStdString(path)};
-    Part<QAction>(*gameWindow, "loadFileAction")->trigger();
+    Named<QAction>(*gameWindow, "loadFileAction")->trigger();
     EXPECT_TRUE(dialogs->boxes.empty());
-    EXPECT_TRUE(Part<QTimer>(*gameWindow, "playerTimer")->isActive());
-    EXPECT_TRUE(Part<QTimer>(*gameWindow, "enemyTimer")->isActive());
-    EXPECT_FALSE(Part<QProgressBar>(*gameWindow, "livesBar")->isHidden());
-    EXPECT_EQ(Part<QProgressBar>(*gameWindow, "livesBar")->value(), 5);
+    EXPECT_TRUE(Named<QTimer>(*gameWindow, "playerTimer")->isActive());
+    EXPECT_TRUE(Named<QTimer>(*gameWindow, "enemyTimer")->isActive());
+    EXPECT_FALSE(Named<QProgressBar>(*gameWindow, "livesBar")->isHidden());
+    EXPECT_EQ(Named<QProgressBar>(*gameWindow, "livesBar")->value(), 5);
     EXPECT_EQ(gameWindow->State().EnemyNumber, 2);
 }
 
@@ -211,7 +211,7 @@ TEST_F(GameWindowTest, KeysReachTheRules) {
 }
 
 TEST_F(GameWindowTest, AboutListsTheKeys) {
-    Part<QAction>(*gameWindow, "aboutAction")->trigger();
+    Named<QAction>(*gameWindow, "aboutAction")->trigger();
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_TRUE(dialogs->boxes[0].text.contains("テンキー:"));
     EXPECT_TRUE(dialogs->boxes[0].text.contains("P・Pause"));
@@ -225,14 +225,14 @@ TEST_F(GameWindowTest, AMapGivenAtStartPlaysOrShowsItsBox) {
     gameWindow->StartMap(QString::fromStdString(folder.File("missing.wad")));
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_TRUE(dialogs->boxes[0].error);
-    EXPECT_FALSE(Part<QTimer>(*gameWindow, "playerTimer")->isActive());
+    EXPECT_FALSE(Named<QTimer>(*gameWindow, "playerTimer")->isActive());
     WriteMapFile(folder.File("many.wad"), OpenField(), 31);
     gameWindow->StartMap(QString::fromStdString(folder.File("many.wad")));
     ASSERT_EQ(dialogs->boxes.size(), 2u);
     EXPECT_TRUE(dialogs->boxes[1].text.contains("敵の数が 31"));
     gameWindow->StartMap(QString::fromStdString(good));
     EXPECT_EQ(dialogs->boxes.size(), 2u);
-    EXPECT_TRUE(Part<QTimer>(*gameWindow, "playerTimer")->isActive());
+    EXPECT_TRUE(Named<QTimer>(*gameWindow, "playerTimer")->isActive());
     EXPECT_EQ(gameWindow->State().EnemyNumber, 1);
 }
 
@@ -271,9 +271,9 @@ TEST(Languages, OneAtATime) {
     // The source texts without a catalogue; English ones with it, menus and messages alike.
     const auto captions = [] {
         GameWindow window(std::make_unique<FakeDialogs>());
-        return QStringList{Part<QMenu>(window, "settingsMenu")->title(),
-                           Part<QAction>(window, "hideMapAction")->text(),
-                           Part<QAction>(window, "viewSizeAction6")->text()};
+        return QStringList{Named<QMenu>(window, "settingsMenu")->title(),
+                           Named<QAction>(window, "hideMapAction")->text(),
+                           Named<QAction>(window, "viewSizeAction6")->text()};
     };
     EXPECT_EQ(captions(), (QStringList{"設定", "マップ非表示", "フルウインドー"}));
     QTranslator english;
@@ -287,7 +287,7 @@ TEST_F(GameWindowTest, MessagesAreWordedByTheWindow) {
     const std::string path = folder.File("one.wad");
     WriteMapFile(path, GridFromRows({"###", "#.#", "###"}), -1);
     dialogs->answers = {QString::fromStdString(path)};
-    Part<QAction>(*gameWindow, "loadFileAction")->trigger();
+    Named<QAction>(*gameWindow, "loadFileAction")->trigger();
     ASSERT_TRUE(dialogs->boxes.empty());
     // The one floor cell is visited at the first player tick; the end check follows.
     gameWindow->TickPlayer();
@@ -298,21 +298,21 @@ TEST_F(GameWindowTest, MessagesAreWordedByTheWindow) {
 }
 
 TEST_F(GameWindowTest, MenuItemsSetTheTickSpeedAndSize) {
-    Part<QAction>(*gameWindow, "hideMapAction")->trigger();
-    EXPECT_FALSE(Part<QAction>(*gameWindow, "hideMapAction")->isChecked());
-    Part<QAction>(*gameWindow, "hideMapAction")->trigger();
-    EXPECT_TRUE(Part<QAction>(*gameWindow, "hideMapAction")->isChecked());
+    Named<QAction>(*gameWindow, "hideMapAction")->trigger();
+    EXPECT_FALSE(Named<QAction>(*gameWindow, "hideMapAction")->isChecked());
+    Named<QAction>(*gameWindow, "hideMapAction")->trigger();
+    EXPECT_TRUE(Named<QAction>(*gameWindow, "hideMapAction")->isChecked());
 
-    Part<QAction>(*gameWindow, "enemySpeedAction5")->trigger();
-    EXPECT_EQ(Part<QTimer>(*gameWindow, "enemyTimer")->interval(), 80);
-    EXPECT_FALSE(Part<QTimer>(*gameWindow, "enemyTimer")->isActive());
-    Part<QAction>(*gameWindow, "enemySpeedAction1")->trigger();
-    EXPECT_EQ(Part<QTimer>(*gameWindow, "enemyTimer")->interval(), 700);
+    Named<QAction>(*gameWindow, "enemySpeedAction5")->trigger();
+    EXPECT_EQ(Named<QTimer>(*gameWindow, "enemyTimer")->interval(), 80);
+    EXPECT_FALSE(Named<QTimer>(*gameWindow, "enemyTimer")->isActive());
+    Named<QAction>(*gameWindow, "enemySpeedAction1")->trigger();
+    EXPECT_EQ(Named<QTimer>(*gameWindow, "enemyTimer")->interval(), 700);
 
-    Part<QAction>(*gameWindow, "viewSizeAction5")->trigger();
+    Named<QAction>(*gameWindow, "viewSizeAction5")->trigger();
     EXPECT_EQ(gameWindow->State().View.Width, 600);
-    EXPECT_EQ(Part<QProgressBar>(*gameWindow, "livesBar")->x(), 632);
-    Part<QAction>(*gameWindow, "viewSizeAction6")->trigger();
+    EXPECT_EQ(Named<QProgressBar>(*gameWindow, "livesBar")->x(), 632);
+    Named<QAction>(*gameWindow, "viewSizeAction6")->trigger();
     EXPECT_EQ(gameWindow->State().View.Width, 896);
     EXPECT_EQ(gameWindow->State().View.Height, 640);
 }
@@ -337,21 +337,21 @@ TEST_F(GameWindowTest, EachCommandHasItsKeyAndTheMenusReadAsBefore) {
     }
     WriteMapFile(folder.File("map02.wad"), OpenField(), 1);
     press(Qt::Key_F2);
-    EXPECT_TRUE(Part<QTimer>(*gameWindow, "playerTimer")->isActive());
+    EXPECT_TRUE(Named<QTimer>(*gameWindow, "playerTimer")->isActive());
     press(Qt::Key_F10);
     EXPECT_EQ(gameWindow->menuBar()->activeAction(),
-              Part<QMenu>(*gameWindow, "fileMenu")->menuAction());
-    Part<QMenu>(*gameWindow, "fileMenu")->close();
+              Named<QMenu>(*gameWindow, "fileMenu")->menuAction());
+    Named<QMenu>(*gameWindow, "fileMenu")->close();
     gameWindow->menuBar()->setActiveAction(nullptr);
     press(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(gameWindow->isVisible());
     // The keys are the window's: no menu item shows one, every caption is as it was.
-    EXPECT_EQ(Captions(Part<QMenu>(*gameWindow, "fileMenu")->actions()),
+    EXPECT_EQ(Captions(Named<QMenu>(*gameWindow, "fileMenu")->actions()),
               (QStringList{"LOAD_FILE", "START", "-", "EXIT"}));
-    for (const QAction* action : Part<QMenu>(*gameWindow, "fileMenu")->actions())
+    for (const QAction* action : Named<QMenu>(*gameWindow, "fileMenu")->actions())
         EXPECT_TRUE(action->shortcut().isEmpty());
     // Listed in the About box, in English by the English menus' words.
-    Part<QAction>(*gameWindow, "aboutAction")->trigger();
+    Named<QAction>(*gameWindow, "aboutAction")->trigger();
     EXPECT_TRUE(dialogs->boxes.back().text.contains("Ctrl+O: LOAD_FILE\nCtrl+N・F2: START"));
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral(":/i18n/maze_en.qm")));
@@ -402,10 +402,10 @@ TEST_F(GameWindowTest, ADroppedMapIsPlayedAsOpenMapWouldAndOtherDropsAreRefused)
           Refused{"a web address", uriList("https://example.org/m.wad\r\n")}})
         EXPECT_FALSE(drop(r.data)) << r.name;
     EXPECT_TRUE(dialogs->boxes.empty());
-    EXPECT_FALSE(Part<QTimer>(*gameWindow, "playerTimer")->isActive());
+    EXPECT_FALSE(Named<QTimer>(*gameWindow, "playerTimer")->isActive());
 
     ASSERT_TRUE(drop(uriList("# a comment\r\n" + fileUri(good))));
-    EXPECT_TRUE(Part<QTimer>(*gameWindow, "playerTimer")->isActive());
+    EXPECT_TRUE(Named<QTimer>(*gameWindow, "playerTimer")->isActive());
     EXPECT_EQ(gameWindow->State().EnemyNumber, 2);
     ASSERT_TRUE(drop(uriList(fileUri(oddName))));
     EXPECT_EQ(gameWindow->State().EnemyNumber, 3);
@@ -414,5 +414,5 @@ TEST_F(GameWindowTest, ADroppedMapIsPlayedAsOpenMapWouldAndOtherDropsAreRefused)
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_TRUE(dialogs->boxes[0].text.contains("敵の数が 31"));
     EXPECT_EQ(gameWindow->State().EnemyNumber, 3);
-    EXPECT_TRUE(Part<QTimer>(*gameWindow, "playerTimer")->isActive());
+    EXPECT_TRUE(Named<QTimer>(*gameWindow, "playerTimer")->isActive());
 }

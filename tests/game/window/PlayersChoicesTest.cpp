@@ -17,8 +17,8 @@
 #include "mapfile/MapFile.h"
 #include "testing/FakeDialogs.h"
 #include "testing/MapBuilder.h"
+#include "testing/NamedChild.h"
 #include "testing/TempFolder.h"
-#include "testing/WindowParts.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ class PlayersChoicesTest : public ::testing::Test {
         const std::string map = folder.File("open.wad");
         WriteMapFile(map, OpenField(), 1);
         window.StartMap(QString::fromStdString(map));
-        ASSERT_TRUE(Part<QTimer>(window, "playerTimer")->isActive());
+        ASSERT_TRUE(Named<QTimer>(window, "playerTimer")->isActive());
     }
 
     TempFolder folder;
@@ -145,20 +145,20 @@ TEST_F(PlayersChoicesTest, KeptChoicesComeBackAsIfChosenAndOnlyWhenKept) {
     kept.viewSize = 1;
     kept.mapShown = true;
     const auto window = StartedWith(kept);
-    EXPECT_EQ(Part<QTimer>(*window, "enemyTimer")->interval(), EnemyPeriods[5]);
+    EXPECT_EQ(Named<QTimer>(*window, "enemyTimer")->interval(), EnemyPeriods[5]);
     EXPECT_EQ(window->State().View.Width, 200);
     EXPECT_EQ(LayOutView(window->State().View).map.x(), 232);
     EXPECT_FALSE(window->State().MapHidden);
-    EXPECT_FALSE(Part<QAction>(*window, "hideMapAction")->isChecked());
+    EXPECT_FALSE(Named<QAction>(*window, "hideMapAction")->isChecked());
     // Drawn as the menus draw: the map (all wall before a game) beside the smaller view.
     EXPECT_EQ(window->Canvas().pixel(232, 5), window->Canvas().pixel(232 + 8 * 28, 5 + 8 * 20));
     EXPECT_NE(window->Canvas().pixel(232, 5), qRgb(0, 0, 255));
-    EXPECT_TRUE(Part<QAction>(*window, "keepChoicesAction")->isChecked());
+    EXPECT_TRUE(Named<QAction>(*window, "keepChoicesAction")->isChecked());
 
     GamePreferences notKept = kept;
     notKept.keepChoices = false;
     const auto byDefault = StartedWith(notKept);
-    EXPECT_EQ(Part<QTimer>(*byDefault, "enemyTimer")->interval(), 1000);
+    EXPECT_EQ(Named<QTimer>(*byDefault, "enemyTimer")->interval(), 1000);
     EXPECT_EQ(byDefault->State().View.Width, 300);
     EXPECT_TRUE(byDefault->State().MapHidden);
 
@@ -171,26 +171,26 @@ TEST_F(PlayersChoicesTest, KeptChoicesComeBackAsIfChosenAndOnlyWhenKept) {
 TEST_F(PlayersChoicesTest, ChoicesAreWrittenOnlyWhileKeepingIsOn) {
     QSettings store(file, QSettings::IniFormat);
     const auto window = StartedWith({}, &store);
-    Part<QAction>(*window, "enemySpeedAction3")->trigger();
-    Part<QAction>(*window, "hideMapAction")->trigger();
+    Named<QAction>(*window, "enemySpeedAction3")->trigger();
+    Named<QAction>(*window, "hideMapAction")->trigger();
     EXPECT_FALSE(store.contains(GameSettingKeys::EnemySpeed));
     EXPECT_FALSE(store.contains(GameSettingKeys::MapShown));
 
-    Part<QAction>(*window, "keepChoicesAction")->trigger();  // keeps what is chosen now
+    Named<QAction>(*window, "keepChoicesAction")->trigger();  // keeps what is chosen now
     EXPECT_EQ(store.value(GameSettingKeys::KeepChoices).toString(), "true");
     EXPECT_EQ(store.value(GameSettingKeys::EnemySpeed).toInt(), 3);
     EXPECT_EQ(store.value(GameSettingKeys::MapShown).toString(), "true");
     EXPECT_FALSE(store.contains(GameSettingKeys::ViewSize));
-    Part<QAction>(*window, "viewSizeAction6")->trigger();
+    Named<QAction>(*window, "viewSizeAction6")->trigger();
     EXPECT_EQ(store.value(GameSettingKeys::ViewSize).toInt(), 6);
 
-    Part<QAction>(*window, "keepChoicesAction")->trigger();
-    Part<QAction>(*window, "enemySpeedAction0")->trigger();
+    Named<QAction>(*window, "keepChoicesAction")->trigger();
+    Named<QAction>(*window, "enemySpeedAction0")->trigger();
     EXPECT_EQ(store.value(GameSettingKeys::KeepChoices).toString(), "false");
     EXPECT_EQ(store.value(GameSettingKeys::EnemySpeed).toInt(), 3);
 
-    Part<QAction>(*window, "holdWhenMinimizedAction")->trigger();
-    Part<QAction>(*window, "holdWhenInactiveAction")->trigger();
+    Named<QAction>(*window, "holdWhenMinimizedAction")->trigger();
+    Named<QAction>(*window, "holdWhenInactiveAction")->trigger();
     store.sync();
     const GamePreferences read = Read();
     EXPECT_TRUE(read.holdWhenMinimized);
@@ -201,7 +201,7 @@ TEST_F(PlayersChoicesTest, ChoicesAreWrittenOnlyWhileKeepingIsOn) {
 TEST_F(PlayersChoicesTest, PauseStopsEveryTimerAndResumesWithTheirPeriods) {
     const auto window = StartedWith({});
     Play(*window);
-    Part<QAction>(*window, "enemySpeedAction4")->trigger();
+    Named<QAction>(*window, "enemySpeedAction4")->trigger();
     const QString caption = window->windowTitle();
     const auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         Press(window.get(), key, modifiers);
@@ -209,9 +209,9 @@ TEST_F(PlayersChoicesTest, PauseStopsEveryTimerAndResumesWithTheirPeriods) {
     for (const int key : {int(Qt::Key_P), int(Qt::Key_Pause)}) {
         press(key);
         EXPECT_TRUE(window->Held());
-        EXPECT_FALSE(Part<QTimer>(*window, "playerTimer")->isActive());
-        EXPECT_FALSE(Part<QTimer>(*window, "enemyTimer")->isActive());
-        EXPECT_FALSE(Part<QTimer>(*window, "finishTimer")->isActive());
+        EXPECT_FALSE(Named<QTimer>(*window, "playerTimer")->isActive());
+        EXPECT_FALSE(Named<QTimer>(*window, "enemyTimer")->isActive());
+        EXPECT_FALSE(Named<QTimer>(*window, "finishTimer")->isActive());
         EXPECT_EQ(window->windowTitle(), caption + " [一時停止中]");
         GameState& state = window->State();
         const int facing = state.Player.Dir;
@@ -221,11 +221,11 @@ TEST_F(PlayersChoicesTest, PauseStopsEveryTimerAndResumesWithTheirPeriods) {
         EXPECT_EQ(state.Player.Dir, facing);
         press(key);
         EXPECT_FALSE(window->Held());
-        EXPECT_TRUE(Part<QTimer>(*window, "playerTimer")->isActive());
-        EXPECT_TRUE(Part<QTimer>(*window, "enemyTimer")->isActive());
-        EXPECT_TRUE(Part<QTimer>(*window, "finishTimer")->isActive());
-        EXPECT_EQ(Part<QTimer>(*window, "playerTimer")->interval(), 200);
-        EXPECT_EQ(Part<QTimer>(*window, "enemyTimer")->interval(), EnemyPeriods[4]);
+        EXPECT_TRUE(Named<QTimer>(*window, "playerTimer")->isActive());
+        EXPECT_TRUE(Named<QTimer>(*window, "enemyTimer")->isActive());
+        EXPECT_TRUE(Named<QTimer>(*window, "finishTimer")->isActive());
+        EXPECT_EQ(Named<QTimer>(*window, "playerTimer")->interval(), 200);
+        EXPECT_EQ(Named<QTimer>(*window, "enemyTimer")->interval(), EnemyPeriods[4]);
         EXPECT_EQ(window->windowTitle(), caption);
     }
     // A new game while held is played at once.
@@ -275,7 +275,7 @@ TEST_F(PlayersChoicesTest, TheGameHoldsItselfOnlyByTheRulesTheUserSet) {
 
 TEST_F(PlayersChoicesTest, FullScreenTogglesAndAFullWindowViewFollowsIt) {
     const auto window = StartedWith({});
-    Part<QAction>(*window, "viewSizeAction6")->trigger();
+    Named<QAction>(*window, "viewSizeAction6")->trigger();
     const int before = window->State().View.Width;
     Press(window.get(), Qt::Key_Escape);  // Esc leaves full screen only
     EXPECT_FALSE(window->isFullScreen());
@@ -320,7 +320,7 @@ TEST_F(PlayersChoicesTest, PauseMarksTheViewInEverySizeAndResumingGivesItBack) {
         EXPECT_GT(darker, view.width() * view.height() * 8 / 10) << when;
     };
     for (int size = 0; size < 7; ++size) {
-        QAction* sizeAction = Part<QAction>(*window, "viewSizeAction" + QString::number(size));
+        QAction* sizeAction = Named<QAction>(*window, "viewSizeAction" + QString::number(size));
         sizeAction->trigger();
         const QImage before = Shown(*window);
         Press(window.get(), Qt::Key_P);
@@ -393,7 +393,7 @@ TEST_F(PlayersChoicesTest, TheWindowsPlaceIsKeptOnlyWhileKeepingIsOnAndComesBack
     window->close();
     EXPECT_FALSE(store.contains(GameSettingKeys::WindowGeometry));
     window = StartedWith({}, &store);
-    Part<QAction>(*window, "keepChoicesAction")->trigger();
+    Named<QAction>(*window, "keepChoicesAction")->trigger();
     window->setGeometry(QRect(screen.topLeft() + QPoint(12, 34), size));
     window->close();
     store.sync();

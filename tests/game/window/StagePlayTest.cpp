@@ -15,8 +15,8 @@
 #include "mapfile/MapFile.h"
 #include "testing/FakeDialogs.h"
 #include "testing/MapBuilder.h"
+#include "testing/NamedChild.h"
 #include "testing/TempFolder.h"
-#include "testing/WindowParts.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ class StagePlayTest : public ::testing::Test {
     // A first player tick visits the start cell, a second steps onto the other floor cell with
     // the number pad's 8; then the finish check's box.
     void FinishByKeys() {
-        Part<QTimer>(*gameWindow, "enemyTimer")->stop();
-        Part<QTimer>(*gameWindow, "playerTimer")->stop();  // the test ticks the player itself
+        Named<QTimer>(*gameWindow, "enemyTimer")->stop();
+        Named<QTimer>(*gameWindow, "playerTimer")->stop();  // the test ticks the player itself
         GameState& state = gameWindow->State();
         gameWindow->TickPlayer();
         state.Player.Dir = state.Player.X == 1 ? East : West;
@@ -73,14 +73,14 @@ TEST_F(StagePlayTest, EachStageKeepsItsRecordAndOffersTheNext) {
     const QList<QAction*> bar = gameWindow->menuBar()->actions();
     ASSERT_EQ(bar.size(), 4);
     EXPECT_EQ(bar[3]->text(), "ステージ");
-    EXPECT_EQ(Captions(Part<QMenu>(*gameWindow, "stagesMenu")),
+    EXPECT_EQ(Captions(Named<QMenu>(*gameWindow, "stagesMenu")),
               (QStringList{"01 First", "02 Second", "03 Third"}));
 
-    Part<QMenu>(*gameWindow, "stagesMenu")->actions()[0]->trigger();
+    Named<QMenu>(*gameWindow, "stagesMenu")->actions()[0]->trigger();
     EXPECT_EQ(gameWindow->Stages().Current(), 0);
     FinishByKeys();
     // Two player ticks of 200 ms, five lives; the next stage is asked for, Return is yes.
-    EXPECT_EQ(Part<QMenu>(*gameWindow, "stagesMenu")->actions()[0]->text(), "01 First\t0:00.4 ♥5");
+    EXPECT_EQ(Named<QMenu>(*gameWindow, "stagesMenu")->actions()[0]->text(), "01 First\t0:00.4 ♥5");
     const std::vector<std::uint8_t> file = ReadAllBytes(RecordsFile());
     EXPECT_NE(std::string(file.begin(), file.end()).find("\n01-first.wad\t0.4\t5\t20"),
               std::string::npos);
@@ -91,11 +91,11 @@ TEST_F(StagePlayTest, EachStageKeepsItsRecordAndOffersTheNext) {
     EXPECT_EQ(gameWindow->Stages().Current(), 1);
 
     // A pause counts nothing: only the player's ticks make the time.
-    Part<QTimer>(*gameWindow, "playerTimer")->start();
+    Named<QTimer>(*gameWindow, "playerTimer")->start();
     gameWindow->Hold();
-    EXPECT_FALSE(Part<QTimer>(*gameWindow, "playerTimer")->isActive());
+    EXPECT_FALSE(Named<QTimer>(*gameWindow, "playerTimer")->isActive());
     gameWindow->Resume();
-    EXPECT_TRUE(Part<QTimer>(*gameWindow, "playerTimer")->isActive());
+    EXPECT_TRUE(Named<QTimer>(*gameWindow, "playerTimer")->isActive());
     FinishByKeys();
     dialogs->yesNoAnswers = {true};
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->questions.size() == 2; }, 3000));
@@ -107,7 +107,7 @@ TEST_F(StagePlayTest, EachStageKeepsItsRecordAndOffersTheNext) {
         3000));
     EXPECT_EQ(dialogs->boxes.back().text, "すべてのステージを終えました。記録の合計時間: 0:01.2");
     EXPECT_EQ(dialogs->questions.size(), 2u);
-    EXPECT_EQ(Captions(Part<QMenu>(*gameWindow, "stagesMenu")),
+    EXPECT_EQ(Captions(Named<QMenu>(*gameWindow, "stagesMenu")),
               (QStringList{"01 First\t0:00.4 ♥5", "02 Second\t0:00.4 ♥5", "03 Third\t0:00.4 ♥5"}));
 }
 
@@ -118,17 +118,17 @@ TEST_F(StagePlayTest, OnlyStageGamesKeepRecordsAndNoFileIsWrittenOtherwise) {
     QCoreApplication::processEvents();  // where the next stage would be offered
     EXPECT_TRUE(dialogs->questions.empty());
     EXPECT_FALSE(std::filesystem::exists(RecordsFile()));
-    EXPECT_EQ(Part<QMenu>(*gameWindow, "stagesMenu")->actions()[0]->text(), "01 First");
+    EXPECT_EQ(Named<QMenu>(*gameWindow, "stagesMenu")->actions()[0]->text(), "01 First");
     // A stage left for Open map keeps nothing either.
-    Part<QMenu>(*gameWindow, "stagesMenu")->actions()[1]->trigger();
+    Named<QMenu>(*gameWindow, "stagesMenu")->actions()[1]->trigger();
     gameWindow->StartMapAt(folder.File("maps/01-first.wad"));
     EXPECT_EQ(gameWindow->Stages().Current(), std::nullopt);
     FinishByKeys();
     EXPECT_FALSE(std::filesystem::exists(RecordsFile()));
     // No maps: one disabled item says so.
     gameWindow->UseMapsFolder(folder.File("nowhere"));
-    ASSERT_EQ(Part<QMenu>(*gameWindow, "stagesMenu")->actions().size(), 1);
-    EXPECT_FALSE(Part<QMenu>(*gameWindow, "stagesMenu")->actions()[0]->isEnabled());
-    EXPECT_EQ(Part<QMenu>(*gameWindow, "stagesMenu")->actions()[0]->text(),
+    ASSERT_EQ(Named<QMenu>(*gameWindow, "stagesMenu")->actions().size(), 1);
+    EXPECT_FALSE(Named<QMenu>(*gameWindow, "stagesMenu")->actions()[0]->isEnabled());
+    EXPECT_EQ(Named<QMenu>(*gameWindow, "stagesMenu")->actions()[0]->text(),
               "ステージのマップが見つかりません");
 }
