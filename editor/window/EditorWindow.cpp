@@ -144,6 +144,9 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     randomButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     playButton_->setToolTip(tr("この迷路をゲームで遊びます (F5)"));
     randomButton_->setToolTip(tr("ランダムな迷路を作ります (Ctrl+G)"));
+    // A child too, so that its timer is found among the window's; the pointer still deletes it
+    // first, while the document and the session it uses are there.
+    recovery_->setParent(this);
     connect(recovery_.get(), &RecoveryKeeper::Restored, this, [this] {
         ShowReadWork();
         if (!document_.FileName().empty()) RememberFileName(document_.FileName());
@@ -209,10 +212,6 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
 
 EditorWindow::~EditorWindow() {
     document_.SetListener(nullptr);
-}
-
-const QTimer& EditorWindow::RecoveryTimer() const {
-    return recovery_->Timer();
 }
 
 void EditorWindow::PlaceControls() {

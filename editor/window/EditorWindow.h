@@ -71,8 +71,6 @@ class EditorWindow : public QWidget {
     void KeepRecoveryCopy();
 
     EditorSession& Session() { return *session_; }
-    // Writes the recovery copy a second after a change; runs only while a copy is due.
-    const QTimer& RecoveryTimer() const;
     void SetGameLauncher(std::unique_ptr<GameLauncher> launcher);
 
   protected:

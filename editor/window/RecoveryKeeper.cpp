@@ -20,6 +20,10 @@ constexpr int RecoveryPeriod = 1000;
 RecoveryKeeper::RecoveryKeeper(MazeDocument& document, ModalDialogs& dialogs,
                                EditorSession& session, QObject* parent)
     : QObject(parent), document_(document), dialogs_(dialogs), session_(session) {
+    // "recoveryTimer" runs only while a copy is due. A member, so it goes before the keeper
+    // lets go of its children.
+    timer_.setParent(this);
+    timer_.setObjectName(QStringLiteral("recoveryTimer"));
     timer_.setInterval(RecoveryPeriod);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::KeepNow);

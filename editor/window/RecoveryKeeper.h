@@ -16,9 +16,6 @@ class RecoveryKeeper : public QObject {
                    QObject* parent = nullptr);
     ~RecoveryKeeper() override;
 
-    // Runs only while a copy is due.
-    const QTimer& Timer() const { return timer_; }
-
     // The work changed: a copy is due within a second.
     void WorkChanged();
     // Writes or removes the copy, as the work stands.

@@ -216,7 +216,8 @@ TEST_F(MakersLoopTest, WorkLeftUnsavedIsOfferedAtTheNextStartOnlyAfterACrash) {
             }
             edited = editor.window->Document().Maze();
             // A copy is due a second after a change.
-            EXPECT_TRUE(!c.edit || editor.window->RecoveryTimer().isActive()) << c.name;
+            EXPECT_TRUE(!c.edit || Named<QTimer>(*editor.window, "recoveryTimer")->isActive())
+                << c.name;
             editor.window->KeepRecoveryCopy();
             EXPECT_EQ(editor.window->Session().HasRecoveryCopy(), c.edit) << c.name;
             switch (c.end) {
