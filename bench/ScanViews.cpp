@@ -16,7 +16,7 @@
 #include "game/core/StartGame.h"
 #include "game/picture/ViewGeometry.h"
 #include "mapfile/MapFile.h"
-#include "testing/RecordingGameView.h"
+#include "testing/PaintingGameView.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ void Scan(const std::string& name, const MazeGrid& maze, std::uint32_t seed,
     while (state.EnemyNumber >= 0 && WhyMapCannotBePlayed(maze, state.EnemyNumber))
         --state.EnemyNumber;
     if (WhyMapCannotBePlayed(maze, state.EnemyNumber)) return;
-    RecordingGameView view;
+    PaintingGameView view;
     PlaceActors(state, view);
     QImage frame(ViewBitmapSize, ViewBitmapSize, QImage::Format_RGB32);
     const GamePictures& pictures = LoadGamePictures();

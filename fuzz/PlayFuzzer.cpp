@@ -18,11 +18,11 @@
 #include "game/core/StartGame.h"
 #include "mapfile/MapFile.h"
 #include "testing/MemoryFile.h"
-#include "testing/RecordingGameView.h"
+#include "testing/PaintingGameView.h"
 
 namespace {
 
-void CheckInvariants(const GameState& state, const RecordingGameView& view) {
+void CheckInvariants(const GameState& state, const PaintingGameView& view) {
     Check(IsOnGrid(state.Player.X, state.Player.Y), "player on the grid");
     Check(state.Player.Dir >= 0 && state.Player.Dir <= 19, "player facing");
     Check(state.EnemyNumber <= MaxEnemyNumber, "enemy number within the enemies' array");
@@ -37,7 +37,7 @@ void CheckInvariants(const GameState& state, const RecordingGameView& view) {
     Check(state.VisitCount >= 0 && state.VisitCount <= state.FloorTotal + 1, "visits counted once");
 }
 
-void Ticks(GameState& state, RecordingGameView& view, int count) {
+void Ticks(GameState& state, PaintingGameView& view, int count) {
     for (int i = 0; i < count; ++i) {
         if (view.playerTimer.enabled) PlayerTick(state, view);
         if (view.enemyTimer.enabled) EnemyTick(state, view);
@@ -45,7 +45,7 @@ void Ticks(GameState& state, RecordingGameView& view, int count) {
     }
 }
 
-void Start(GameState& state, RecordingGameView& view, const MemoryFile& map) {
+void Start(GameState& state, PaintingGameView& view, const MemoryFile& map) {
     try {
         StartGame(state, view, map.Path());
     } catch (const std::exception&) {
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t i = mapBytes;
     for (int b = 0; b < 4 && i < size; ++b)
         seed |= std::uint32_t{data[i++]} << (8 * b);
-    RecordingGameView view;
+    PaintingGameView view;
     GameState state;
     PrepareGame(state, seed);
     Start(state, view, map);

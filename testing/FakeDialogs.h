@@ -32,8 +32,7 @@ class FakeDialogs : public ModalDialogs {
         return Next({true, filter, fileName});
     }
 
-    bool AskYesNo(const QString& title, const QString& text,
-                  DefaultAnswer defaultAnswer) override {
+    bool AskYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer) override {
         questions.push_back({false, title, text});
         yesNoDefaults.push_back(defaultAnswer);
         return yesNoAnswers.empty() ? false : TakeFirst(yesNoAnswers);
@@ -48,7 +47,7 @@ class FakeDialogs : public ModalDialogs {
     std::vector<FileRequest> requests;
     QStringList answers;             // file names in turn; an empty one, or none left, cancels
     std::vector<bool> yesNoAnswers;  // in turn; none left answers No
-    std::vector<DefaultAnswer> yesNoDefaults;  // what Return would have answered
+    std::vector<DefaultAnswer> yesNoDefaults;   // what Return would have answered
     std::vector<UnsavedAnswer> unsavedAnswers;  // in turn; none left answers Cancel
 
   private:

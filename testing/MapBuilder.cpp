@@ -21,3 +21,13 @@ MazeGrid OpenField() {
     SetBorderWalls(grid);
     return grid;
 }
+
+MazeGrid SampleMaze() {
+    MazeGrid grid = OpenField();
+    for (int y = 1; y < 20; y += 4)
+        for (int x = 2; x < 27; ++x)
+            if (x % 7) grid.At(x, y) = CellWall;
+    grid.At(5, 5) = CellVisited;
+    grid.At(6, 6) = 200;
+    return grid;
+}

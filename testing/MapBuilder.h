@@ -11,3 +11,7 @@ MazeGrid GridFromRows(std::initializer_list<std::string> rows);
 
 // Every interior cell floor, the border ring wall.
 MazeGrid OpenField();
+
+// An open field with rows of wall across it (rooms and corridors), one floor cell already
+// visited and one of value 200.
+MazeGrid SampleMaze();

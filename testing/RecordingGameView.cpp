@@ -2,8 +2,6 @@
 
 #include "game/core/TimerRules.h"
 
-#include "game/picture/GameColours.h"
-
 void RecordedTimer::SetEnabled(bool on) {
     if (WhenEnabled(enabled, on) == TimerStep::Start) ++restarts;
     enabled = on;
@@ -14,39 +12,39 @@ void RecordedTimer::SetInterval(int milliseconds) {
     interval = milliseconds;
 }
 
-RecordingGameView::RecordingGameView()
-    : canvas(928, 672, QImage::Format_RGB32), painter(canvas, LoadGamePictures()) {
-    canvas.fill(WindowBlue);
-}
-
 void RecordingGameView::ShowMapCell(int x, int y, std::uint8_t value) {
     ++mapCalls;
-    changed |= painter.DrawMapCell(x, y, value);
+    picture.map[x][y] = {value, ToldMapCell::NoMarker};
 }
 
 void RecordingGameView::ShowMapMarker(int x, int y, int marker) {
     ++mapCalls;
-    changed |= painter.DrawMapMarker(x, y, marker);
+    picture.map[x][y].marker = marker;
 }
 
 void RecordingGameView::ShowWholeMap(const MazeGrid& cells) {
     ++mapCalls;
-    changed |= painter.DrawWholeMap(cells);
+    for (int x = 0; x < GridColumns; ++x)
+        for (int y = 0; y < GridRows; ++y)
+            picture.map[x][y] = {cells.At(x, y), ToldMapCell::NoMarker};
 }
 
 void RecordingGameView::CoverMap() {
     ++mapCalls;
-    changed |= painter.CoverMap();
+    for (auto& column : picture.map)
+        column.fill({ToldMapCell::Covered, ToldMapCell::NoMarker});
 }
 
 void RecordingGameView::ShowView(const ViewCells& cells, int bobPhase) {
     ++views;
-    changed |= painter.DrawView(cells, bobPhase);
+    picture.view = cells;
+    picture.bobPhase = bobPhase;
 }
 
 void RecordingGameView::ShowViewSize(const ViewSize& size) {
-    viewSize = size;
-    changed |= painter.LayOut(size);
+    // The window is cleared: the map and the view are drawn anew.
+    picture = ToldPicture{};
+    picture.viewSize = size;
 }
 
 void RecordingGameView::ShowCounts(int visitCount, int floorCount) {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QImage>
-#include <QRect>
+#include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "game/core/GameState.h"
 #include "game/core/GameView.h"
-#include "game/picture/GamePainter.h"
 
 // A timer as the window keeps it (the game's timer rules), recording only. `restarts` counts
 // every start of a new period.
@@ -20,13 +19,31 @@ struct RecordedTimer {
     int restarts = 0;
 };
 
-// The window as the rules see it, for tests, benchmarks and fuzzers: it records what it was
-// told and paints it into a window-sized picture through the real picture layer. Recording
-// allocates nothing, so a tick through it can be measured.
+// What one cell of the top-down map was last told to show: a value, and the marker drawn over
+// it since.
+struct ToldMapCell {
+    static constexpr int Cleared = -1;  // nothing since the window was cleared
+    static constexpr int Covered = -2;  // the wall tile of a covered map
+    static constexpr int NoMarker = -1;
+
+    int value = Cleared;
+    int marker = NoMarker;
+    bool operator==(const ToldMapCell&) const = default;
+};
+
+// Everything the window would show, as told: comparing two of these compares two windows.
+struct ToldPicture {
+    std::array<std::array<ToldMapCell, GridRows>, GridColumns> map{};
+    std::optional<ViewCells> view;  // none since the window was cleared
+    int bobPhase = 0;
+    ViewSize viewSize;
+    bool operator==(const ToldPicture&) const = default;
+};
+
+// The window as the rules see it, for tests of the rules: it records what it was told and
+// draws nothing. Recording allocates nothing, so a tick through it can be measured.
 class RecordingGameView : public GameView {
   public:
-    RecordingGameView();
-
     void ShowMapCell(int x, int y, std::uint8_t value) override;
     void ShowMapMarker(int x, int y, int marker) override;
     void ShowWholeMap(const MazeGrid& cells) override;
@@ -40,9 +57,9 @@ class RecordingGameView : public GameView {
     void ShowEnemyPeriod(int milliseconds) override { enemyTimer.SetInterval(milliseconds); }
     void ShowLives(int count, bool shown) override;
 
-    QImage canvas;
-    GamePainter painter;
-    QRect changed;     // every area repainted since the test last cleared it
+    const ToldMapCell& MapCell(int x, int y) const { return picture.map[x][y]; }
+
+    ToldPicture picture;
     int mapCalls = 0;  // cells, markers, whole maps and covers
     int views = 0;
     bool mapHidden = true;
@@ -53,5 +70,4 @@ class RecordingGameView : public GameView {
     RecordedTimer playerTimer{false, PlayerTickPeriod}, enemyTimer{false, InitialEnemyPeriod};
     int lives = MaxLives;
     bool livesShown = false;
-    ViewSize viewSize;
 };

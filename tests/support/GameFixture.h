@@ -7,10 +7,11 @@
 #include "testing/RecordingGameView.h"
 #include "testing/TempFolder.h"
 
-// A game on the recording view, seeded, with a folder for the maps a test writes.
-class GameFixture : public ::testing::Test {
+// A game on a view of type View, seeded, with a folder for the maps a test writes.
+template <class View>
+class GameFixtureWith : public ::testing::Test {
   protected:
-    GameFixture() { PrepareGame(state, 12345); }
+    GameFixtureWith() { PrepareGame(state, 12345); }
 
     std::string WriteMap(const MazeGrid& grid, std::int32_t enemyNumber,
                          const std::string& name = "map.wad") {
@@ -22,12 +23,19 @@ class GameFixture : public ::testing::Test {
     // Shows or hides the map in both the rules' state and the view's menu tick.
     void SetMapHidden(bool hidden) { state.MapHidden = view.mapHidden = hidden; }
 
-    QRgb Pixel(int x, int y) const { return view.canvas.pixel(x, y); }
+    // The player at (x, y) facing `dir` on `grid`, with its floor counted.
+    void Place(const MazeGrid& grid, int x, int y, int dir) {
+        state.MapCells = state.ShownCells = grid;
+        state.Player = {x, y, dir};
+        state.FloorTotal = 0;
+        for (auto cell : grid.bytes)
+            state.FloorTotal += cell == CellFloor;
+    }
 
     TempFolder folder;
-    RecordingGameView view;
+    View view;
     GameState state;
 };
 
-// The 8 x 8 block of `image` at (x, y) equals `tile`.
-::testing::AssertionResult BlockEquals(const QImage& image, int x, int y, const QImage& tile);
+// The rules' tests: what the view was told, no pixels.
+using GameFixture = GameFixtureWith<RecordingGameView>;

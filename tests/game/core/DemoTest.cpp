@@ -424,8 +424,8 @@ TEST_F(DemoTest, WrittenFilesReadBackAndReplaceTheOldOne) {
 }
 
 TEST_F(DemoTest, RecordingChangesNothingInTheGame) {
-    // The same seed and the same calls, with and without a recorder: the same state and the
-    // same pictures.
+    // The same seed and the same calls, with and without a recorder: the same state, and the
+    // window told the same.
     const std::string script = "STfTsT<TTfTTfT>TTrTmTvTT";
     ScriptedGame recorded(BundledMap("05-winding-ways.wad"), 31);
     recorded.Run(script);
@@ -433,5 +433,5 @@ TEST_F(DemoTest, RecordingChangesNothingInTheGame) {
     plain.state.Recorder = nullptr;
     plain.Run(script);
     EXPECT_EQ(StateDigest(plain.state), StateDigest(recorded.state));
-    EXPECT_EQ(plain.view.canvas, recorded.view.canvas);
+    EXPECT_TRUE(plain.view.picture == recorded.view.picture) << "the window shows something else";
 }

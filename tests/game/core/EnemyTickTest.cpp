@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/core/EnemyTick.h"
-#include "game/picture/MapPictures.h"
 #include "testing/MapBuilder.h"
 #include "tests/support/GameFixture.h"
 
@@ -196,7 +195,7 @@ TEST_F(EnemyTickTest, SealedEnemyLeavesTheMapAndNoEnemiesDoNothing) {
     EnemyTick(state, view);
     EXPECT_EQ(state.ShownCells.At(1, 1), CellFloor);
     EXPECT_EQ(state.Lives, 5);
-    EXPECT_TRUE(BlockEquals(view.canvas, 332 + 8, 5 + 8, LoadGamePictures().mapTiles[FloorTile]));
+    EXPECT_EQ(view.MapCell(1, 1), (ToldMapCell{CellFloor, ToldMapCell::NoMarker}));
 
     state.EnemyNumber = -1;
     GameRandom copy = state.Random;

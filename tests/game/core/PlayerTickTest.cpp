@@ -1,5 +1,5 @@
 #include "game/core/PlayerTick.h"
-#include "game/picture/ViewGeometry.h"
+#include "game/core/ViewWindow.h"
 #include "testing/MapBuilder.h"
 #include "tests/support/GameFixture.h"
 
@@ -9,13 +9,6 @@ using enum PlayerAction;
 
 class PlayerTickTest : public GameFixture {
   protected:
-    void Place(const MazeGrid& grid, int x, int y, int dir) {
-        state.MapCells = state.ShownCells = grid;
-        state.Player = {x, y, dir};
-        state.FloorTotal = 0;
-        for (auto cell : grid.bytes)
-            state.FloorTotal += cell == CellFloor;
-    }
     void Press(std::initializer_list<PlayerAction> actions) {
         for (PlayerAction action : actions)
             QueueAction(state, action);
@@ -128,28 +121,6 @@ TEST_F(PlayerTickTest, EndMessageOnceWhenEveryFloorCellIsVisited) {
     EXPECT_EQ(view.visits, 3);
 }
 
-TEST_F(PlayerTickTest, ArrowAndViewReachTheWindowOnlyWhileTheMapIsShown) {
-    Place(OpenField(), 10, 10, East);
-    PlayerTick(state, view);
-    EXPECT_EQ(view.mapCalls, 0);  // hidden: the map is left alone
-    EXPECT_EQ(Pixel(332 + 80, 5 + 80 + 3), qRgb(0, 0, 255));
-
-    SetMapHidden(false);
-    PlayerTick(state, view);
-    const QImage& arrow = LoadGamePictures().mapMarkers[East].image;
-    // East arrow: row 3 is red across all eight columns.
-    for (int x = 0; x < 8; ++x)
-        EXPECT_EQ(Pixel(332 + 80 + x, 5 + 80 + 3), arrow.pixel(x, 3));
-    EXPECT_EQ(Pixel(332 + 80, 5 + 80 + 3), qRgb(248, 0, 0));
-    // The view, 180 x 180 stretched to 300 x 300 at (16, 16).
-    const QImage& bitmap = view.painter.ViewBitmap();
-    for (const QPoint p : {QPoint(0, 0), QPoint(90, 90), QPoint(179, 179), QPoint(60, 150)})
-        EXPECT_EQ(Pixel(16 + p.x() * 300 / 180 + 1, 16 + p.y() * 300 / 180 + 1), bitmap.pixel(p));
-    EXPECT_EQ(Pixel(15, 100), qRgb(0, 0, 255));
-    EXPECT_EQ(Pixel(316, 100), qRgb(0, 0, 255));
-    EXPECT_EQ(Pixel(100, 316), qRgb(0, 0, 255));
-}
-
 TEST_F(PlayerTickTest, EachTickSamplesTheCellsAheadAndBobs) {
     Place(OpenField(), 10, 10, East);
     PlayerTick(state, view);
@@ -159,13 +130,4 @@ TEST_F(PlayerTickTest, EachTickSamplesTheCellsAheadAndBobs) {
     PlayerTick(state, view);
     EXPECT_EQ(state.BobPhase, 1);
     EXPECT_EQ(view.views, 2);
-}
-
-TEST_F(PlayerTickTest, AnUnchangedFrameRepaintsNothing) {
-    Place(GridFromRows({"#####", "#777#", "#####"}), 1, 1, East);
-    PlayerTick(state, view);
-    EXPECT_EQ(view.changed, QRect(16, 16, 300, 300));
-    view.changed = QRect();
-    PlayerTick(state, view);  // no figures, nothing moved: the window already shows this frame
-    EXPECT_TRUE(view.changed.isEmpty());
 }

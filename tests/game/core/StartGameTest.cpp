@@ -1,31 +1,19 @@
 #include "game/core/StartGame.h"
-#include "game/picture/GameColours.h"
 #include "testing/MapBuilder.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
 
-// A maze with rooms and corridors, some floor already visited.
-MazeGrid SampleMaze() {
-    MazeGrid grid = OpenField();
-    for (int y = 1; y < 20; y += 4)
-        for (int x = 2; x < 27; ++x)
-            if (x % 7) grid.At(x, y) = CellWall;
-    grid.At(5, 5) = CellVisited;
-    grid.At(6, 6) = 200;
-    return grid;
-}
-
 struct Snapshot {
     GameState state;
-    QImage canvas;
+    ToldPicture picture;
     bool playerTimer, enemyTimer;
     int lives;
     bool livesShown;
 };
 
 Snapshot Take(const GameState& state, const RecordingGameView& view) {
-    return {state,      view.canvas,    view.playerTimer.enabled, view.enemyTimer.enabled,
+    return {state,      view.picture,   view.playerTimer.enabled, view.enemyTimer.enabled,
             view.lives, view.livesShown};
 }
 
@@ -41,7 +29,7 @@ void ExpectSame(const Snapshot& a, const Snapshot& b) {
     EXPECT_EQ(a.state.VisitCount, b.state.VisitCount);
     EXPECT_EQ(a.state.Lives, b.state.Lives);
     EXPECT_EQ(a.state.PlayerTimerRunning, b.state.PlayerTimerRunning);
-    EXPECT_EQ(a.canvas, b.canvas);
+    EXPECT_TRUE(a.picture == b.picture) << "the window shows something else";
     EXPECT_EQ(a.playerTimer, b.playerTimer);
     EXPECT_EQ(a.enemyTimer, b.enemyTimer);
     EXPECT_EQ(a.lives, b.lives);
@@ -97,46 +85,6 @@ TEST_F(StartGameTest, TimersThatRunAreNotRestartedAndTheSpeedCarriesOver) {
     EXPECT_EQ(view.enemyTimer.restarts, 1);
     EXPECT_EQ(view.playerTimer.restarts, 1);
     EXPECT_EQ(view.enemyTimer.interval, 80);
-}
-
-TEST_F(StartGameTest, HiddenMapShowsOnlyWallTiles) {
-    const auto& tiles = LoadGamePictures().mapTiles;
-    StartGame(state, view, WriteMap(SampleMaze(), 3));
-    for (int x = 0; x < GridColumns; ++x)
-        for (int y = 0; y < GridRows; ++y)
-            ASSERT_TRUE(BlockEquals(view.canvas, 332 + 8 * x, 5 + 8 * y, tiles[WallTile]));
-    EXPECT_EQ(Pixel(331, 5), WindowBlue);
-    EXPECT_EQ(Pixel(332 + 232, 5), WindowBlue);
-    EXPECT_EQ(Pixel(332, 5 + 168), WindowBlue);
-}
-
-TEST_F(StartGameTest, ShownMapHasTilesEnemiesAndTheNorthArrow) {
-    const auto& pictures = LoadGamePictures();
-    SetMapHidden(false);
-    StartGame(state, view, WriteMap(SampleMaze(), 2));
-
-    QImage expected = view.canvas;
-    for (int x = 0; x < GridColumns; ++x) {
-        for (int y = 0; y < GridRows; ++y) {
-            const std::uint8_t value = state.MapCells.At(x, y);
-            const int tile = value <= 5   ? WallTile
-                             : value == 6 ? FloorTile
-                             : value == 7 ? VisitedTile
-                                          : WallTile;
-            DrawOpaque(expected, pictures.mapTiles[tile], 332 + 8 * x, 5 + 8 * y);
-        }
-    }
-    for (int i = 0; i <= 2; ++i) {
-        const Enemy& enemy = state.Enemies[i];
-        const int tile = state.MapCells.At(enemy.X, enemy.Y) == 6 ? FloorTile : VisitedTile;
-        DrawOpaque(expected, pictures.mapTiles[tile], 332 + 8 * enemy.X, 5 + 8 * enemy.Y);
-    }
-    for (int i = 0; i <= 2; ++i)
-        DrawMasked(expected, pictures.mapMarkers[EnemyMarker], 332 + 8 * state.Enemies[i].X,
-                   5 + 8 * state.Enemies[i].Y);
-    DrawMasked(expected, pictures.mapMarkers[North], 332 + 8 * state.Player.X,
-               5 + 8 * state.Player.Y);
-    EXPECT_EQ(view.canvas, expected);
 }
 
 TEST_F(StartGameTest, NegativeEnemyNumberPlaysWithoutEnemies) {

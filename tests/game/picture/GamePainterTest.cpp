@@ -3,7 +3,7 @@
 #include "game/picture/GameColours.h"
 #include "game/picture/GamePainter.h"
 #include "testing/MapBuilder.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/PaintedGameFixture.h"
 
 namespace {
 

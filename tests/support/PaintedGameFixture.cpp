@@ -1,4 +1,4 @@
-#include "tests/support/GameFixture.h"
+#include "tests/support/PaintedGameFixture.h"
 
 ::testing::AssertionResult BlockEquals(const QImage& image, int x, int y, const QImage& tile) {
     for (int ty = 0; ty < tile.height(); ++ty)
