@@ -1,35 +1,40 @@
 #include "app/SettingsFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <vector>
+
+#include "mapfile/ReadSmallFile.h"
 
 namespace {
 
 // Far more than any settings file of ours holds.
-constexpr off_t MaxSettingsBytes = 1 << 20;
+constexpr std::uint64_t MaxSettingsBytes = 1 << 20;
 
-// Why the open file is no settings file to read or rewrite; empty when it may be one. A file
-// holding a zero byte is binary: rewriting it with the settings would destroy it.
-QString WhatIsWrong(int fd) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        return QStringLiteral("not a plain file");
-    if (info.st_size > MaxSettingsBytes) return QStringLiteral("too large for a settings file");
-    std::vector<char> bytes(static_cast<std::size_t>(info.st_size));
-    const ssize_t got = ::read(fd, bytes.data(), bytes.size());
-    if (got < 0)
-        return QStringLiteral("cannot be read (%1)")
-            .arg(QString::fromLocal8Bit(std::strerror(errno)));
-    if (std::find(bytes.begin(), bytes.begin() + got, '\0') != bytes.begin() + got)
+// Why the file at `path` is no settings file to read or rewrite; empty when it may be one or
+// is not there yet. A file holding a zero byte is binary: rewriting it with the settings would
+// destroy it.
+QString WhatIsWrong(const QString& path) {
+    using Fault = SmallFile::Fault;
+    const SmallFile file = ReadSmallFile(QFile::encodeName(path).toStdString(), MaxSettingsBytes);
+    switch (file.fault) {
+        case Fault::None:
+            break;
+        case Fault::CannotOpen:
+            if (file.error == ENOENT) return {};
+            [[fallthrough]];
+        case Fault::CannotRead:
+            return QStringLiteral("cannot be read (%1)")
+                .arg(QString::fromLocal8Bit(std::strerror(file.error)));
+        case Fault::NotAFile:
+            return QStringLiteral("not a plain file");
+        case Fault::TooLarge:
+            return QStringLiteral("too large for a settings file");
+    }
+    if (std::find(file.bytes.begin(), file.bytes.end(), '\0') != file.bytes.end())
         return QStringLiteral("not a text file");
     return {};
 }
@@ -39,22 +44,11 @@ QString WhatIsWrong(int fd) {
 std::unique_ptr<QSettings> OpenSettingsFile(const QString& name, QTextStream& complaints) {
     const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                          u'/' + name + u'/' + name + QStringLiteral(".conf");
-    // Opened without waiting: a pipe here would otherwise hold the program before its window.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && errno != ENOENT) {
-        complaints << path << QStringLiteral(": cannot be read (")
-                   << QString::fromLocal8Bit(std::strerror(errno)) << QStringLiteral("); ignored")
+    // Read without waiting: a pipe here would otherwise hold the program before its window.
+    if (const QString wrong = WhatIsWrong(path); !wrong.isEmpty()) {
+        complaints << path << QStringLiteral(": ") << wrong << QStringLiteral("; ignored")
                    << Qt::endl;
         return nullptr;
-    }
-    if (fd >= 0) {
-        const QString wrong = WhatIsWrong(fd);
-        ::close(fd);
-        if (!wrong.isEmpty()) {
-            complaints << path << QStringLiteral(": ") << wrong << QStringLiteral("; ignored")
-                       << Qt::endl;
-            return nullptr;
-        }
     }
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }

@@ -1,16 +1,12 @@
 #include "game/core/Demo.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <system_error>
 
 #include "game/core/EnemyTick.h"
 #include "mapfile/MapPlayability.h"
+#include "mapfile/ReadSmallFile.h"
 #include "mapfile/ReplaceFile.h"
 
 namespace {
@@ -297,32 +293,20 @@ Demo DecodeDemo(const std::vector<std::uint8_t>& bytes) {
 
 Demo ReadDemoFile(const std::string& path) {
     using Kind = DemoError::Kind;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw DemoError(Kind::CannotOpen, 0, errno);
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) throw DemoError(Kind::CannotOpen, 0, errno);
-    if (!S_ISREG(info.st_mode)) throw DemoError(Kind::NotAFile, 0);
-    if (static_cast<std::uint64_t>(info.st_size) > DemoMaxBytes)
-        throw DemoError(Kind::TooLarge, 0, info.st_size, DemoMaxBytes);
-
-    // Read what is there, up to one byte past the limit, whatever the size said.
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    std::uint8_t chunk[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw DemoError(Kind::CannotOpen, bytes.size(), errno);
-        if (n == 0) break;
-        bytes.insert(bytes.end(), chunk, chunk + n);
-        if (bytes.size() > DemoMaxBytes)
-            throw DemoError(Kind::TooLarge, 0, bytes.size(), DemoMaxBytes);
+    using Fault = SmallFile::Fault;
+    const SmallFile file = ReadSmallFile(path, DemoMaxBytes);
+    switch (file.fault) {
+        case Fault::None:
+            break;
+        case Fault::CannotOpen:
+        case Fault::CannotRead:
+            throw DemoError(Kind::CannotOpen, 0, file.error);
+        case Fault::NotAFile:
+            throw DemoError(Kind::NotAFile, 0);
+        case Fault::TooLarge:
+            throw DemoError(Kind::TooLarge, 0, file.size, DemoMaxBytes);
     }
-    return DecodeDemo(bytes);
+    return DecodeDemo(file.bytes);
 }
 
 void WriteDemoFile(const std::string& path, const Demo& demo) {
