@@ -319,8 +319,7 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void GameWindow::ShowCaption() {
-    const bool held = Held() || (replay_ && replay_->Paused());
-    setWindowTitle(held ? caption_ + tr(" [一時停止中]") : caption_);
+    setWindowTitle(ShownHeld() ? caption_ + tr(" [一時停止中]") : caption_);
 }
 
 const QImage& GameWindow::Canvas() const {
@@ -448,7 +447,7 @@ void GameWindow::ToggleReplayPause() {
 // The replay shows a pause as the game did, whether the demo or the viewer holds it.
 void GameWindow::ShowReplayHeld() {
     ShowCaption();
-    if (replay_->Paused() || replayPausedAt_ >= 0)
+    if (ShownHeld())
         ShowHeldMark();
     else
         canvas_->HideHeldMark();
@@ -534,7 +533,7 @@ void GameWindow::ShowView(const ViewCells& cells, int bobPhase) {
 void GameWindow::ShowViewSize(const ViewSize& size) {
     Repaint(painter_.LayOut(size));
     livesBar_->move(LayOutView(size).map.x(), LivesBarTop);
-    if (Held() || (replay_ && replay_->Paused())) ShowHeldMark();
+    if (ShownHeld()) ShowHeldMark();
 }
 
 void GameWindow::ShowCounts(int visits, int floorTotal) {

@@ -161,6 +161,8 @@ class GameWindow : public QMainWindow, private GameView {
     void ReplayDueEvents();
     void ToggleReplayPause();
     void ShowReplayHeld();
+    // Whether the caption and the view show the game held: by the player, or in the demo.
+    bool ShownHeld() const { return Held() || (replay_ && replay_->Paused()); }
     std::unique_ptr<DemoRecorder> recorder_;
     std::string demoPath_;
     Demo demo_;
