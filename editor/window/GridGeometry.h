@@ -20,12 +20,17 @@ inline QRect CellSquare(GridCell cell) {
             EditorCellSize};
 }
 
+// The cell under pixel (x, y) of the picture shown at `zoom`, in the grid or not: the frame
+// is column or row -1. Integer division truncates toward zero, so a pixel just left of or
+// above the picture lands on -1 too.
+inline GridCell GridCellAt(int x, int y, int zoom = 1) {
+    return {x / zoom / EditorCellSize - 1, y / zoom / EditorCellSize - 1};
+}
+
 // The interior cell under pixel (x, y) of the picture shown at `zoom`; nothing on the border
 // ring, the frame or outside the picture.
 inline std::optional<GridCell> InteriorCellAt(int x, int y, int zoom = 1) {
-    // Integer division truncates toward zero, so presses just left of or above the picture
-    // land on cell -1 or 0 and are refused like the frame.
-    const GridCell cell{x / zoom / EditorCellSize - 1, y / zoom / EditorCellSize - 1};
+    const GridCell cell = GridCellAt(x, y, zoom);
     if (!IsInteriorCell(cell)) return std::nullopt;
     return cell;
 }

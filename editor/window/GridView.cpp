@@ -37,9 +37,8 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!view_) return {};
-        const QRect square = CellSquare(cell_);
-        const int zoom = view_->Zoom();
-        return {view_->mapToGlobal(square.topLeft() * zoom), square.size() * zoom};
+        const QRect square = view_->ZoomedSquare(cell_);
+        return {view_->mapToGlobal(square.topLeft()), square.size()};
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
@@ -107,9 +106,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
         return cell ? cell->rowIndex() * GridColumns + cell->columnIndex() : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint at = View()->mapFromGlobal(QPoint(x, y)) / View()->Zoom();
-        if (at.x() < EditorCellSize || at.y() < EditorCellSize) return nullptr;
-        return Cell({at.x() / EditorCellSize - 1, at.y() / EditorCellSize - 1});
+        const QPoint at = View()->mapFromGlobal(QPoint(x, y));
+        return Cell(GridCellAt(at.x(), at.y(), View()->Zoom()));
     }
     QAccessibleInterface* focusChild() const override {
         return View()->hasFocus() && View()->CursorShown() ? Cell(View()->CursorCell()) : nullptr;

@@ -31,6 +31,8 @@ class GridView : public ImageView {
     std::function<QString(GridCell)> DescribeCell;
 
     QString CursorDescription() const;
+    // The square of `cell` in the widget's pixels, at the zoom shown.
+    QRect ZoomedSquare(GridCell cell) const;
 
   protected:
     void PaintOver(QPainter& painter, const QRegion& region) override;
@@ -39,7 +41,6 @@ class GridView : public ImageView {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    QRect ZoomedSquare(GridCell cell) const;
     void MoveCursor(GridCell to);
 
     GridCell cursor_{FirstInteriorColumn, FirstInteriorRow};

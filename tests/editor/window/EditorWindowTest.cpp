@@ -703,6 +703,15 @@ TEST_F(EditorTest, AssistiveTechnologyHearsTheCursorCellAndEveryToggle) {
     EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 2);
     // Where it is on the screen, and found there again.
     EXPECT_EQ(grid->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+    // Zoomed, to the cell's edge pixels: every corner finds it, the pixel beyond its neighbour.
+    editorWindow->SetZoom(3);
+    const QRect square = cell->rect();
+    EXPECT_EQ(square.size(), QSize(24, 24));
+    for (const QPoint corner :
+         {square.topLeft(), square.topRight(), square.bottomLeft(), square.bottomRight()})
+        EXPECT_EQ(grid->childAt(corner.x(), corner.y()), cell) << corner.x() << "," << corner.y();
+    EXPECT_EQ(grid->childAt(square.left() - 1, square.top()), table->cellAt(2, 1));
+    EXPECT_EQ(grid->childAt(square.right() + 1, square.top()), table->cellAt(2, 3));
     platform->setActive(false);
 }
 
