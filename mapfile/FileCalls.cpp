@@ -61,6 +61,20 @@ const FileCalls& CurrentFileCalls() {
     return *current;
 }
 
+mode_t UmaskFileMode() {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+void SyncFolder(const std::string& folder) {
+    const FileCalls& calls = CurrentFileCalls();
+    const int fd = calls.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (fd < 0) return;
+    calls.Sync(fd);
+    calls.Close(fd);
+}
+
 ScopedFileCalls::ScopedFileCalls(const FileCalls& calls) : previous_(current) {
     current = &calls;
 }

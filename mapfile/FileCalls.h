@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <string>
+
 // The system calls the map file code makes, behind one table, so that tests can make them
 // fail in ways that a root user never meets (access denied, a full disk, a hardware error).
 struct FileCalls {
@@ -38,6 +40,13 @@ struct FileCalls {
 };
 
 const FileCalls& SystemFileCalls();
+
+// The mode a new file of the user's gets: 0666 less the umask.
+mode_t UmaskFileMode();
+
+// The folder's entries (a file just renamed into it) reach the disk too. A folder that cannot
+// be synced (some file systems refuse) still holds its files, so this reports nothing.
+void SyncFolder(const std::string& folder);
 
 // The table in use; the system's unless a test replaced it.
 const FileCalls& CurrentFileCalls();

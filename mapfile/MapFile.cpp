@@ -156,22 +156,6 @@ std::string FinalTarget(const std::string& path) {
     throw MapFileError::System(ELOOP, path);
 }
 
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(022);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// The folder's entry for the renamed file reaches the disk too. A folder that cannot be
-// synced (some file systems refuse) still holds the saved file, so this reports nothing.
-void SyncFolder(const std::string& folder) {
-    const FileCalls& calls = CurrentFileCalls();
-    const int fd = calls.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    if (fd < 0) return;
-    calls.Sync(fd);
-    calls.Close(fd);
-}
-
 // Where no new file may take the old one's place, the file itself is rewritten, as QSaveFile's
 // direct-write fallback does: all 613 bytes in one write, so that a kill leaves the old content
 // or the new, never the new maze with the old enemy number.
@@ -427,7 +411,7 @@ void WriteMapFile(const std::string& path, const MazeGrid& grid, std::int32_t en
         Fail(errno, path, target);
     }
     if (!old) {
-        if (CurrentFileCalls().ChangeMode(temporary.Get(), NewFileMode()) != 0) Fail(errno, path);
+        if (CurrentFileCalls().ChangeMode(temporary.Get(), UmaskFileMode()) != 0) Fail(errno, path);
     } else if (!TakeOverOwnership(temporary.Get(), *old, target)) {
         return WriteInPlace(target, content, path);
     }

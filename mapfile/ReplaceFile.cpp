@@ -7,14 +7,14 @@
 
 #include <cerrno>
 
+#include "mapfile/FileCalls.h"
+
 namespace {
 
 mode_t ModeFor(const std::string& path) {
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return UmaskFileMode();
 }
 
 }  // namespace
@@ -40,11 +40,6 @@ int ReplaceFile(const std::string& path, std::string_view bytes, const std::stri
         ::unlink(temporary.c_str());
         return error;
     }
-    const int folderFd =
-        ::open(prefix.empty() ? "." : prefix.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
+    SyncFolder(prefix.empty() ? "." : prefix);
     return 0;
 }
