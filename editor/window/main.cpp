@@ -4,13 +4,14 @@
 
 #include "app/CommandLine.h"
 #include "app/Translations.h"
+#include "app/Version.h"
 #include "editor/window/EditorWindow.h"
 
 int main(int argc, char** argv) {
     const CommandLine line = ReadCommandLineOrExit(argc, argv, [] {
         CommandLineWords words;
         words.name = EditorTitle();
-        words.version = EditorVersion;
+        words.version = ProgramVersion;
         words.description =
             QApplication::translate("main", "迷路の追いかけっこゲームのマップ エディター。");
         words.fileName = QStringLiteral("FILE");
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     InstallTranslations(app, LanguageFromEnvironment());
     // The editor's name in the user's language: screen readers announce the program by it.
     QApplication::setApplicationName(EditorTitle());
-    QApplication::setApplicationVersion(EditorVersion);
+    QApplication::setApplicationVersion(ProgramVersion);
 
     EditorWindow window;
     window.show();

@@ -15,6 +15,7 @@
 #include <system_error>
 #include <utility>
 
+#include "app/Version.h"
 #include "dialogs/DroppedFile.h"
 #include "dialogs/FileNames.h"
 #include "dialogs/MapFileFilters.h"
@@ -457,7 +458,7 @@ void GameWindow::ShowAbout() {
     dialogs_->Message(GameTitle(),
                       tr("Quorvel！  バージョン %1\n\n一人称視点の迷路の追いかけっこです。\n"
                          "すべての床のマスを踏んで、敵から逃げてください。\n\n%2")
-                          .arg(GameVersion, DescribeKeys(keys_)));
+                          .arg(ProgramVersion, DescribeKeys(keys_)));
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/SettingsFile.h"
 #include "app/Translations.h"
+#include "app/Version.h"
 #include "game/window/DemoTexts.h"
 #include "game/window/GameWindow.h"
 #include "game/window/StageList.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     const CommandLine line = ReadCommandLineOrExit(argc, argv, [&] {
         CommandLineWords words;
         words.name = GameTitle();
-        words.version = GameVersion;
+        words.version = ProgramVersion;
         words.description =
             QApplication::translate("main",
                                     "一人称視点の迷路の追いかけっこ。\n\n%1\n\n"
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(GameBoxTitle);
-    QApplication::setApplicationVersion(GameVersion);
+    QApplication::setApplicationVersion(ProgramVersion);
     InstallTranslations(app, LanguageFromEnvironment());
 
     // The settings live in the user's XDG config folder: ~/.config/mazegame/mazegame.conf.
