@@ -406,10 +406,14 @@ void EditorWindow::OpenAtStart(const QString& fileName) {
 void EditorWindow::OpenAtStart(const std::string& given) {
     // Absolute, as the dialogs give names: the Save dialog then offers this very file.
     std::error_code ignored;
-    const std::string path = std::filesystem::absolute(given, ignored).string();
-    if (!LoadFrom(path, ShownFileName(path), true)) return;
+    OpenAndRemember(std::filesystem::absolute(given, ignored).string(), true);
+}
+
+bool EditorWindow::OpenAndRemember(const std::string& path, bool asStart) {
+    if (!LoadFrom(path, ShownFileName(path), asStart)) return false;
     RememberFileName(path);
     openDialogFileName_ = lastFileName_;
+    return true;
 }
 
 bool EditorWindow::SettleUnsavedWork(const QString& question) {
@@ -448,10 +452,7 @@ void EditorWindow::dropEvent(QDropEvent* event) {
 bool EditorWindow::OpenDropped(const std::string& path) {
     if (!SettleUnsavedWork(tr("迷路は保存されていません。ほかのマップを開く前に保存しますか？")))
         return false;
-    if (!LoadFrom(path, ShownFileName(path), false)) return false;
-    RememberFileName(path);
-    openDialogFileName_ = lastFileName_;
-    return true;
+    return OpenAndRemember(path, false);
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {

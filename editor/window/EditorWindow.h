@@ -87,13 +87,15 @@ class EditorWindow : public QWidget {
     void PlaceControls();
     void UpdateHistoryActions();
     bool LoadFrom(const std::string& path, const QString& shown, bool asStart);
+    // A map named by the command line or a drop: read, and then offered by both dialogs.
+    bool OpenAndRemember(const std::string& path, bool asStart);
     void ShowReadWork();
     // The name the Save dialog offers next, and the file it stands for.
     void RememberFileName(const std::string& path);
     bool WarnBeforeSaving();
     // Asks what to do with unsaved work before it is left; returns whether to go on.
     bool SettleUnsavedWork(const QString& question);
-    // The border walled and the typed count taken, as every save starts.
+    // The border walled, as every save starts (each save then takes the typed count its way).
     void PrepareToSave();
     // Writes to `path` (shown as `fileName`) after the warnings and the on-disk check.
     bool WriteAfterQuestions(const std::string& path, const QString& fileName);
