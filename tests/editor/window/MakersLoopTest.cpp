@@ -185,7 +185,6 @@ TEST_F(MakersLoopTest, RandomMazeIsOneStepAndShowsItsSeed) {
     QTest::keyClick(editor.window.get(), Qt::Key_G, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor.window->LastRandomSeed() != 4242u; }, 3000));
     EXPECT_EQ(document.Maze(), RandomMaze(editor.window->LastRandomSeed(), {14, 10, 15}));
-    EXPECT_NE(editor.window->LastRandomSeed(), 4242u);
     EXPECT_TRUE(document.CanUndo());
 }
 
