@@ -52,18 +52,28 @@ void WriteRing(const std::string& path) {
                  2);
 }
 
-}  // namespace
+// The ring in a folder of its own, and where a demo of it goes.
+class DemoWindowTest : public ::testing::Test {
+  protected:
+    DemoWindowTest() { WriteRing(map); }
 
-TEST(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
+    // `w` plays the ring, recording its games into `demo`; the test is the clock.
+    void RecordRing(Window& w) {
+        w.window->RecordInto(demo);
+        w.window->StartMapAt(map);
+        w.StopTimers();
+    }
+
     TempFolder folder;
     const std::string map = folder.File("ring.wad"), demo = folder.File("game.demo");
-    WriteRing(map);
+};
 
+}  // namespace
+
+TEST_F(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
     Window recorded;
     GameWindow& a = *recorded.window;
-    a.RecordInto(demo);
-    a.StartMapAt(map);
-    recorded.StopTimers();  // the test is the clock
+    RecordRing(recorded);
     Named<QAction>(a, "enemySpeedAction3")->trigger();
     Named<QAction>(a, "hideMapAction")->trigger();  // the map shown
     for (int round = 0; round < 400 && a.State().Lives > 0; ++round) {
@@ -131,15 +141,10 @@ TEST(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
     EXPECT_FALSE(Named<QTimer>(b, "enemyTimer")->isActive());
 }
 
-TEST(DemoWindowTest, AGameStartedWhileHeldIsRecordedFromItsStart) {
-    TempFolder folder;
-    const std::string map = folder.File("ring.wad"), demo = folder.File("game.demo");
-    WriteRing(map);
+TEST_F(DemoWindowTest, AGameStartedWhileHeldIsRecordedFromItsStart) {
     Window w;
     GameWindow& window = *w.window;
-    window.RecordInto(demo);
-    window.StartMapAt(map);
-    w.StopTimers();
+    RecordRing(w);
     for (int i = 0; i < 400 && window.State().Lives > 0; ++i)
         window.TickEnemies();
     w.Key(Qt::Key_P, Qt::NoModifier);
@@ -158,10 +163,7 @@ TEST(DemoWindowTest, AGameStartedWhileHeldIsRecordedFromItsStart) {
         << "differs at event " << verdict.difference->index;
 }
 
-TEST(DemoWindowTest, AFileThatIsNoDemoIsRefusedInABox) {
-    TempFolder folder;
-    const std::string map = folder.File("ring.wad");
-    WriteRing(map);
+TEST_F(DemoWindowTest, AFileThatIsNoDemoIsRefusedInABox) {
     Window w;
     EXPECT_FALSE(w.window->Replay(map));
     ASSERT_EQ(w.dialogs->boxes.size(), 1u);
@@ -172,10 +174,7 @@ TEST(DemoWindowTest, AFileThatIsNoDemoIsRefusedInABox) {
     EXPECT_TRUE(Named<QAction>(*w.window, "startAction")->isEnabled());
 }
 
-TEST(DemoWindowTest, WithoutADemoTheBoxesOpenInsideTheTick) {
-    TempFolder folder;
-    const std::string map = folder.File("ring.wad");
-    WriteRing(map);
+TEST_F(DemoWindowTest, WithoutADemoTheBoxesOpenInsideTheTick) {
     Window w;
     w.window->StartMapAt(map);
     w.StopTimers();
