@@ -697,22 +697,6 @@ cannot be played: %2</translation>
         <translation>A map file to open.</translation>
     </message>
     <message>
-        <source>一人称視点の迷路の追いかけっこ。
-
-%1
-
-矢印キーをいつも使うには、~/.config/mazegame/mazegame.conf の [keys] に arrowKeys=true と書きます。</source>
-        <translation>A first-person maze chase.
-
-%1
-
-To use the arrow keys always, write arrowKeys=true under [keys] in ~/.config/mazegame/mazegame.conf.</translation>
-    </message>
-    <message>
-        <source>テンキーに加えて矢印キーと「,」「.」で動きます。</source>
-        <translation>Move with the arrow keys and &quot;,&quot; and &quot;.&quot; as well as the number pad.</translation>
-    </message>
-    <message>
         <source>すぐに遊ぶマップ ファイル。</source>
         <translation>A map file to play at once.</translation>
     </message>
@@ -739,6 +723,22 @@ To use the arrow keys always, write arrowKeys=true under [keys] in ~/.config/maz
     <message>
         <source>--record、--replay、--verify は一つだけで、マップは --record とだけ使えます</source>
         <translation>use one of --record, --replay and --verify, and a map only with --record</translation>
+    </message>
+    <message>
+        <source>一人称視点の迷路の追いかけっこ。
+
+%1
+
+矢印キーを使わないときは、~/.config/mazegame/mazegame.conf の [keys] に arrowKeys=false と書きます。</source>
+        <translation>A first-person maze chase.
+
+%1
+
+To turn the arrow keys off, write arrowKeys=false under [keys] in ~/.config/mazegame/mazegame.conf.</translation>
+    </message>
+    <message>
+        <source>設定ファイルの arrowKeys=false にかかわらず、矢印キーと「,」「.」でも動きます。</source>
+        <translation>Walk with the arrow keys and &quot;,&quot; and &quot;.&quot; too, even when the settings file says arrowKeys=false.</translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,7 @@ GamePreferences GamePreferences::Read(const QSettings& settings, QTextStream& co
     SettingsReader read(settings, complaints);
     if (!read.Readable()) return preferences;
     namespace Key = GameSettingKeys;
-    preferences.arrowKeys = read.YesNo(Key::ArrowKeys).value_or(false);
+    preferences.arrowKeys = read.YesNo(Key::ArrowKeys).value_or(true);
     preferences.keepChoices = read.YesNo(Key::KeepChoices).value_or(false);
     // The menus' items by their places: the speeds, then the fixed sizes and the full window.
     preferences.enemySpeed = read.Number(Key::EnemySpeed, 0, std::size(EnemyPeriods) - 1);

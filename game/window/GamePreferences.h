@@ -21,9 +21,10 @@ inline const QString HoldWhenInactive = QStringLiteral("pause/whenInactive");
 }  // namespace GameSettingKeys
 
 // What the player asked the game to do beyond its default: all off unless the settings file
-// or the command line turns it on. The menu choices are used only while keeping is on.
+// or the command line turns it on, but for the arrow keys, which walk unless turned off. The
+// menu choices are used only while keeping is on.
 struct GamePreferences {
-    bool arrowKeys = false;
+    bool arrowKeys = true;
     bool keepChoices = false;
     std::optional<int> enemySpeed;
     std::optional<int> viewSize;

@@ -231,7 +231,7 @@ void GameWindow::UsePreferences(const GamePreferences& preferences, QSettings* s
     keepChoicesAction_->setChecked(preferences.keepChoices);
     holdWhenMinimizedAction_->setChecked(preferences.holdWhenMinimized);
     holdWhenInactiveAction_->setChecked(preferences.holdWhenInactive);
-    keys_.arrowKeys = keys_.arrowKeys || preferences.arrowKeys;
+    keys_.arrowKeys = preferences.arrowKeys;
     store_ = store;
     if (!preferences.keepChoices) return;
     if (preferences.windowGeometry) PlaceWindow(*preferences.windowGeometry);

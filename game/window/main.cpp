@@ -26,16 +26,17 @@ int main(int argc, char** argv) {
         words.description =
             QApplication::translate("main",
                                     "一人称視点の迷路の追いかけっこ。\n\n%1\n\n"
-                                    "矢印キーをいつも使うには、~/.config/mazegame/mazegame.conf "
-                                    "の [keys] に arrowKeys=true と書きます。")
+                                    "矢印キーを使わないときは、~/.config/mazegame/mazegame.conf "
+                                    "の [keys] に arrowKeys=false と書きます。")
                 .arg(DescribeKeys(KeyBindings{true}));
         words.fileName = QStringLiteral("MAP");
         words.fileHelp = QApplication::translate("main", "すぐに遊ぶマップ ファイル。");
         words.fileSyntax = QStringLiteral("[MAP]");
         words.options = {
-            QCommandLineOption(arrowKeys,
-                               QApplication::translate(
-                                   "main", "テンキーに加えて矢印キーと「,」「.」で動きます。")),
+            QCommandLineOption(arrowKeys, QApplication::translate(
+                                              "main",
+                                              "設定ファイルの arrowKeys=false "
+                                              "にかかわらず、矢印キーと「,」「.」でも動きます。")),
             QCommandLineOption(
                 keepSettings,
                 QApplication::translate("main",

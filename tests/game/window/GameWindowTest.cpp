@@ -139,14 +139,14 @@ TEST_F(GameWindowTest, LoadFileOffersTheGameFilterAndStartsTheChosenMap) {
     EXPECT_EQ(gameWindow->State().EnemyNumber, 2);
 }
 
-TEST(KeyBindings, NumberPadAloneByDefaultArrowsWhenAskedFor) {
+TEST(KeyBindings, NumberPadAndArrowsByDefaultNumberPadAloneWhenArrowsAreOff) {
     using enum PlayerAction;
     const auto none = std::optional<PlayerAction>();
     const auto pad = Qt::KeypadModifier;
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        std::optional<PlayerAction> byDefault, withArrows;
+        std::optional<PlayerAction> withoutArrows, byDefault;
     };
     const Case cases[] = {
         {Qt::Key_8, pad, StepForward, StepForward},
@@ -181,14 +181,14 @@ TEST(KeyBindings, NumberPadAloneByDefaultArrowsWhenAskedFor) {
     };
     for (const Case& c : cases) {
         const QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        EXPECT_EQ(KeyBindings{false}.ActionFor(press), c.withoutArrows) << c.key;
         EXPECT_EQ(KeyBindings{}.ActionFor(press), c.byDefault) << c.key;
-        EXPECT_EQ(KeyBindings{true}.ActionFor(press), c.withArrows) << c.key;
     }
 }
 
 TEST_F(GameWindowTest, KeysReachTheRules) {
     // A step waits for the tick, a turn is made at once, auto-repeated presses count like any
-    // other; the arrows do nothing by default.
+    // other; the arrows walk by default and do nothing once turned off.
     GameState& state = gameWindow->State();
     state.Player.Dir = North;
     QKeyEvent step(QEvent::KeyPress, Qt::Key_8, Qt::KeypadModifier);
@@ -202,21 +202,32 @@ TEST_F(GameWindowTest, KeysReachTheRules) {
     EXPECT_EQ(state.Player.Dir, South);
     QKeyEvent arrow(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QApplication::sendEvent(gameWindow.get(), &arrow);
-    EXPECT_EQ(state.Player.Dir, South);
+    EXPECT_EQ(state.Player.Dir, East);
 
-    GameWindow withArrows(std::make_unique<FakeDialogs>(), KeyBindings{true});
-    withArrows.State().Player.Dir = North;
-    QApplication::sendEvent(&withArrows, &arrow);
-    EXPECT_EQ(withArrows.State().Player.Dir, West);
+    // arrowKeys=false in the settings file.
+    GamePreferences withoutArrows;
+    withoutArrows.arrowKeys = false;
+    gameWindow->UsePreferences(withoutArrows, nullptr);
+    QApplication::sendEvent(gameWindow.get(), &arrow);
+    EXPECT_EQ(state.Player.Dir, East);
+    QApplication::sendEvent(gameWindow.get(), &repeat);
+    EXPECT_EQ(state.Player.Dir, North);
 }
 
 TEST_F(GameWindowTest, AboutListsTheKeys) {
     Named<QAction>(*gameWindow, "aboutAction")->trigger();
-    ASSERT_EQ(dialogs->boxes.size(), 1u);
-    EXPECT_TRUE(dialogs->boxes[0].text.contains("テンキー:"));
-    EXPECT_TRUE(dialogs->boxes[0].text.contains("P・Pause"));
-    EXPECT_TRUE(dialogs->boxes[0].text.contains("F11"));
-    EXPECT_FALSE(dialogs->boxes[0].text.contains("矢印キー"));
+    GamePreferences withoutArrows;
+    withoutArrows.arrowKeys = false;
+    gameWindow->UsePreferences(withoutArrows, nullptr);
+    Named<QAction>(*gameWindow, "aboutAction")->trigger();
+    ASSERT_EQ(dialogs->boxes.size(), 2u);
+    for (const auto& box : dialogs->boxes) {
+        EXPECT_TRUE(box.text.contains("テンキー:"));
+        EXPECT_TRUE(box.text.contains("P・Pause"));
+        EXPECT_TRUE(box.text.contains("F11"));
+    }
+    EXPECT_TRUE(dialogs->boxes[0].text.contains("矢印キー"));
+    EXPECT_FALSE(dialogs->boxes[1].text.contains("矢印キー"));
 }
 
 TEST_F(GameWindowTest, AMapGivenAtStartPlaysOrShowsItsBox) {

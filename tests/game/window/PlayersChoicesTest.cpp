@@ -93,7 +93,7 @@ TEST_F(PlayersChoicesTest, StoredValuesAreReadStrictly) {
         QStringList complaints;  // each a key named in a line of its own
     };
     const Case cases[] = {
-        {"no file", "", false, {}, {}, {}, false, {}},
+        {"no file", "", false, {}, {}, {}, true, {}},
         {"all good",
          "[choices]\nkeep=yes\nenemySpeed=5\nviewSize=6\nmapShown=on\n[keys]\narrowKeys=1\n",
          true,
@@ -108,7 +108,7 @@ TEST_F(PlayersChoicesTest, StoredValuesAreReadStrictly) {
          {},
          {},
          {},
-         false,
+         true,
          {"choices/enemySpeed=6", "choices/viewSize=-1"}},
         {"garbage",
          "[choices]\nkeep=sometimes\nenemySpeed=fast\n[keys]\narrowKeys=no\n",
@@ -118,7 +118,15 @@ TEST_F(PlayersChoicesTest, StoredValuesAreReadStrictly) {
          {},
          false,
          {"choices/keep=sometimes", "choices/enemySpeed=fast"}},
-        {"not an ini file at all", "\x01\x02 garbage = = [\n", false, {}, {}, {}, false, {}},
+        {"not an ini file at all", "\x01\x02 garbage = = [\n", false, {}, {}, {}, true, {}},
+        {"arrows not a yes or no",
+         "[keys]\narrowKeys=maybe\n",
+         false,
+         {},
+         {},
+         {},
+         true,
+         {"keys/arrowKeys=maybe"}},
     };
     for (const Case& c : cases) {
         WriteSettings(c.text);
