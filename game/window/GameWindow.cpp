@@ -163,23 +163,23 @@ void GameWindow::BuildPreferenceItems() {
 }
 
 void GameWindow::BuildKeyActions() {
-    const auto key = [this](std::initializer_list<QKeySequence> keys, auto slot) {
+    const auto key = [this](const QList<QKeySequence>& keys, auto slot) {
         QAction* action = new QAction(this);
-        action->setShortcuts(QList<QKeySequence>(keys));
+        action->setShortcuts(keys);
         action->setAutoRepeat(false);
         addAction(action);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    openMapKeyAction_ =
-        key({QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { loadFileAction_->trigger(); });
-    startKeyAction_ = key({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)},
-                          [this] { startAction_->trigger(); });
+    const auto command = [&key, this](PlayerCommand command) {
+        return key(ShortcutsFor(command), [this, command] { Command(command); });
+    };
+    openMapKeyAction_ = command(PlayerCommand::Open);
+    startKeyAction_ = command(PlayerCommand::Start);
     exitKeyAction_ = key({QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { exitAction_->trigger(); });
     menuKeyAction_ = key({QKeySequence(Qt::Key_F10)},
                          [this] { menuBar()->setActiveAction(fileMenu_->menuAction()); });
-    pauseAction_ = key({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)},
-                       [this] { Held() ? Resume() : Hold(); });
+    pauseAction_ = command(PlayerCommand::Pause);
     fullScreenAction_ = key({QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
                              QKeySequence(Qt::ALT | Qt::Key_Enter)},
                             &GameWindow::ToggleFullScreen);
@@ -462,8 +462,26 @@ void GameWindow::ShowAbout() {
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+    if (const auto command = keys_.CommandFor(*event)) Command(*command);
+}
+
+void GameWindow::Command(PlayerCommand command) {
+    switch (command) {
+        case PlayerCommand::Pause:
+            Held() ? Resume() : Hold();
+            return;
+        case PlayerCommand::Start:
+            startAction_->trigger();
+            return;
+        case PlayerCommand::Open:
+            loadFileAction_->trigger();
+            return;
+        default:
+            break;
+    }
+    // Nothing moves while the game is held or a demo plays.
     if (Held() || replay_) return;
-    if (const auto action = keys_.ActionFor(*event)) QueueAction(state_, *action);
+    if (const auto move = MoveOf(command)) QueueAction(state_, *move);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

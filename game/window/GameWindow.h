@@ -18,6 +18,7 @@
 #include "game/window/GameTimer.h"
 #include "game/window/GameTitle.h"
 #include "game/window/KeyBindings.h"
+#include "game/window/PlayerCommand.h"
 
 class CanvasWidget;
 class QAction;
@@ -64,6 +65,10 @@ class GameWindow : public QMainWindow, private GameView {
     void Hold();
     void Resume();
     void ToggleFullScreen();
+
+    // What the player asks for, from the keys or any other input source: a move reaches the
+    // rules unless the game is held or a demo plays; pause, start and open act as their keys.
+    void Command(PlayerCommand command);
 
     // The timers' work, callable directly too: benchmarks time a tick with its repaint.
     void TickPlayer();

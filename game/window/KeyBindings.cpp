@@ -5,60 +5,62 @@
 
 namespace {
 
-// The number pad's keys: digits with Num Lock on, their arrows, End and Page Down with it off.
-std::optional<PlayerAction> NumberPadAction(const QKeyEvent& event) {
-    if (!(event.modifiers() & Qt::KeypadModifier)) return std::nullopt;
-    switch (event.key()) {
-        case Qt::Key_8:
-        case Qt::Key_Up:
-            return PlayerAction::StepForward;
-        case Qt::Key_2:
-        case Qt::Key_Down:
-            return PlayerAction::StepBack;
-        case Qt::Key_1:
-        case Qt::Key_End:
-            return PlayerAction::StepLeft;
-        case Qt::Key_3:
-        case Qt::Key_PageDown:
-            return PlayerAction::StepRight;
-        case Qt::Key_4:
-        case Qt::Key_Left:
-            return PlayerAction::TurnLeft;
-        case Qt::Key_6:
-        case Qt::Key_Right:
-            return PlayerAction::TurnRight;
-        default:
-            return std::nullopt;
-    }
-}
+using Match = KeyCommand::Match;
+using enum PlayerCommand;
 
-// The arrows of the main block and, with Num Lock off, of the number pad alike.
-std::optional<PlayerAction> ArrowKeyAction(const QKeyEvent& event) {
-    switch (event.key()) {
-        case Qt::Key_Up:
-            return PlayerAction::StepForward;
-        case Qt::Key_Down:
-            return PlayerAction::StepBack;
-        case Qt::Key_Left:
-            return PlayerAction::TurnLeft;
-        case Qt::Key_Right:
-            return PlayerAction::TurnRight;
-        case Qt::Key_Comma:
-            return PlayerAction::StepLeft;
-        case Qt::Key_Period:
-            return PlayerAction::StepRight;
-        default:
-            return std::nullopt;
-    }
+// A moving key matches its line: the number pad's only with the keypad modifier.
+bool Matches(const KeyCommand& line, const QKeyEvent& event) {
+    return event.key() == line.keys.key() &&
+           (line.match != Match::NumberPad || event.modifiers() & Qt::KeypadModifier);
 }
 
 }  // namespace
 
-std::optional<PlayerAction> KeyBindings::ActionFor(const QKeyEvent& event) const {
-    if (const auto action = NumberPadAction(event)) return action;
-    // A number pad digit with Num Lock on is no arrow, whatever else it is.
-    if (!arrowKeys || (event.key() >= Qt::Key_0 && event.key() <= Qt::Key_9)) return std::nullopt;
-    return ArrowKeyAction(event);
+const QList<KeyCommand> KeyTable = {
+    // The number pad: digits with Num Lock on, their arrows, End and Page Down with it off.
+    {Qt::Key_8, Match::NumberPad, StepForward},
+    {Qt::Key_Up, Match::NumberPad, StepForward},
+    {Qt::Key_2, Match::NumberPad, StepBack},
+    {Qt::Key_Down, Match::NumberPad, StepBack},
+    {Qt::Key_1, Match::NumberPad, StepLeft},
+    {Qt::Key_End, Match::NumberPad, StepLeft},
+    {Qt::Key_3, Match::NumberPad, StepRight},
+    {Qt::Key_PageDown, Match::NumberPad, StepRight},
+    {Qt::Key_4, Match::NumberPad, TurnLeft},
+    {Qt::Key_Left, Match::NumberPad, TurnLeft},
+    {Qt::Key_6, Match::NumberPad, TurnRight},
+    {Qt::Key_Right, Match::NumberPad, TurnRight},
+    // The arrows of the main block and, with Num Lock off, of the number pad alike.
+    {Qt::Key_Up, Match::ArrowKeys, StepForward},
+    {Qt::Key_Down, Match::ArrowKeys, StepBack},
+    {Qt::Key_Left, Match::ArrowKeys, TurnLeft},
+    {Qt::Key_Right, Match::ArrowKeys, TurnRight},
+    {Qt::Key_Comma, Match::ArrowKeys, StepLeft},
+    {Qt::Key_Period, Match::ArrowKeys, StepRight},
+    // The window's commands.
+    {Qt::Key_P, Match::Shortcut, Pause},
+    {Qt::Key_Pause, Match::Shortcut, Pause},
+    {Qt::CTRL | Qt::Key_N, Match::Shortcut, Start},
+    {Qt::Key_F2, Match::Shortcut, Start},
+    {Qt::CTRL | Qt::Key_O, Match::Shortcut, Open},
+};
+
+std::optional<PlayerCommand> KeyBindings::CommandFor(const QKeyEvent& event) const {
+    // The number pad's lines come first: its arrows are the number pad's, not the arrow keys'.
+    for (const KeyCommand& line : KeyTable) {
+        if (line.match == Match::Shortcut || (line.match == Match::ArrowKeys && !arrowKeys))
+            continue;
+        if (Matches(line, event)) return line.command;
+    }
+    return std::nullopt;
+}
+
+QList<QKeySequence> ShortcutsFor(PlayerCommand command) {
+    QList<QKeySequence> keys;
+    for (const KeyCommand& line : KeyTable)
+        if (line.match == Match::Shortcut && line.command == command)
+            keys << QKeySequence(line.keys);
+    return keys;
 }
 
 QString DescribeKeys(const KeyBindings& bindings) {

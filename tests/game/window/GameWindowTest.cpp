@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/Translations.h"
 #include "game/window/GameWindow.h"
@@ -140,13 +141,13 @@ TEST_F(GameWindowTest, LoadFileOffersTheGameFilterAndStartsTheChosenMap) {
 }
 
 TEST(KeyBindings, NumberPadAndArrowsByDefaultNumberPadAloneWhenArrowsAreOff) {
-    using enum PlayerAction;
-    const auto none = std::optional<PlayerAction>();
+    using enum PlayerCommand;
+    const auto none = std::optional<PlayerCommand>();
     const auto pad = Qt::KeypadModifier;
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        std::optional<PlayerAction> withoutArrows, byDefault;
+        std::optional<PlayerCommand> withoutArrows, byDefault;
     };
     const Case cases[] = {
         {Qt::Key_8, pad, StepForward, StepForward},
@@ -181,8 +182,8 @@ TEST(KeyBindings, NumberPadAndArrowsByDefaultNumberPadAloneWhenArrowsAreOff) {
     };
     for (const Case& c : cases) {
         const QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
-        EXPECT_EQ(KeyBindings{false}.ActionFor(press), c.withoutArrows) << c.key;
-        EXPECT_EQ(KeyBindings{}.ActionFor(press), c.byDefault) << c.key;
+        EXPECT_EQ(KeyBindings{false}.CommandFor(press), c.withoutArrows) << c.key;
+        EXPECT_EQ(KeyBindings{}.CommandFor(press), c.byDefault) << c.key;
     }
 }
 
@@ -212,6 +213,65 @@ TEST_F(GameWindowTest, KeysReachTheRules) {
     EXPECT_EQ(state.Player.Dir, East);
     QApplication::sendEvent(gameWindow.get(), &repeat);
     EXPECT_EQ(state.Player.Dir, North);
+}
+
+// Another input source (a game controller, say) hands the window the same commands as the
+// keys, in one place; moves wait while the game is held.
+TEST_F(GameWindowTest, CommandsFromAnySourceActAsTheirKeys) {
+    const std::string map = folder.File("open.wad");
+    WriteMapFile(map, OpenField(), 1);
+    gameWindow->StartMapAt(map);
+    GameState& state = gameWindow->State();
+    struct Case {
+        PlayerCommand command;
+        int latched;  // LatchedMove afterwards
+        int facing;   // from North
+    };
+    const Case moves[] = {
+        {PlayerCommand::StepForward, 1 | 16, North}, {PlayerCommand::StepLeft, 2 | 16, North},
+        {PlayerCommand::StepRight, 4 | 16, North},   {PlayerCommand::StepBack, 8 | 16, North},
+        {PlayerCommand::TurnLeft, 0, West},          {PlayerCommand::TurnRight, 0, East},
+    };
+    for (const Case& c : moves) {
+        state.Player.Dir = North;
+        state.WantForward = state.WantLeft = state.WantRight = state.WantBack = false;
+        gameWindow->Command(c.command);
+        EXPECT_EQ(LatchedMove(state), c.latched) << int(c.command);
+        EXPECT_EQ(WithoutStepPending(state.Player.Dir), c.facing) << int(c.command);
+    }
+    state.Player.Dir = North;
+    state.WantForward = false;
+    gameWindow->Command(PlayerCommand::Pause);
+    ASSERT_TRUE(gameWindow->Held());
+    gameWindow->Command(PlayerCommand::StepForward);
+    gameWindow->Command(PlayerCommand::TurnLeft);
+    EXPECT_EQ(LatchedMove(state), 0);
+    EXPECT_EQ(state.Player.Dir, North);
+    gameWindow->Command(PlayerCommand::Pause);
+    EXPECT_FALSE(gameWindow->Held());
+
+    dialogs->answers = {QString()};
+    gameWindow->Command(PlayerCommand::Open);
+    EXPECT_EQ(dialogs->requests.size(), 1u);
+    QDir::setCurrent(QString::fromStdString(folder.Path()));
+    gameWindow->Command(PlayerCommand::Start);
+    ASSERT_EQ(dialogs->boxes.size(), 1u);
+    EXPECT_TRUE(dialogs->boxes[0].text.contains("map02.wad"));
+}
+
+TEST(KeyTable, TheWindowsShortcutsComeFromIt) {
+    EXPECT_EQ(ShortcutsFor(PlayerCommand::Pause),
+              (QList<QKeySequence>{QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)}));
+    EXPECT_EQ(ShortcutsFor(PlayerCommand::Start),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)}));
+    EXPECT_EQ(ShortcutsFor(PlayerCommand::Open),
+              QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_O)});
+    EXPECT_TRUE(ShortcutsFor(PlayerCommand::StepForward).isEmpty());
+    // Every command has a key.
+    for (int c = 0; c <= int(PlayerCommand::Open); ++c)
+        EXPECT_TRUE(std::any_of(KeyTable.begin(), KeyTable.end(), [c](const KeyCommand& line) {
+            return int(line.command) == c;
+        })) << c;
 }
 
 TEST_F(GameWindowTest, AboutListsTheKeys) {
