@@ -35,15 +35,13 @@ DemoOutcome DemoTally::Outcome(const GameState& state) const {
     return outcome;
 }
 
-DemoRecorder::DemoRecorder(Clock clock) : clock_(std::move(clock)) {
-    if (!clock_) {
-        clock_ = [] {
-            using namespace std::chrono;
-            return static_cast<std::uint64_t>(
-                duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-        };
-    }
+std::uint64_t SteadyMilliseconds() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
+
+DemoRecorder::DemoRecorder(Clock clock) : clock_(clock ? std::move(clock) : SteadyMilliseconds) {}
 
 void DemoRecorder::GameStarting(const GameState& state) {
     started_ = true;

@@ -19,6 +19,9 @@ class DemoTally {
     std::uint32_t playerTicks_ = 0, enemyTicks_ = 0;
 };
 
+// Milliseconds of the machine's steady clock, from a fixed moment.
+std::uint64_t SteadyMilliseconds();
+
 // Records the last game started into a demo: the map and the start, then each event with its
 // time. Recording allocates only when the event list grows.
 class DemoRecorder : public GameRecorder {

@@ -11,8 +11,6 @@
 #include <QTime>
 #include <QTimer>
 #include <algorithm>
-#include <cstdio>
-#include <system_error>
 #include <utility>
 
 #include "app/Version.h"
@@ -38,13 +36,15 @@ constexpr QSize LivesBarSize(216, 25);
 
 }  // namespace
 
-GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys, QWidget* parent)
+GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys,
+                       DemoSession::Clock clock, QWidget* parent)
     : QMainWindow(parent),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtModalDialogs>(this)),
       keys_(keys),
       canvas_(new CanvasWidget(this)),
       livesBar_(new QProgressBar(canvas_)),
-      painter_(canvas_->Picture(), LoadGamePictures()) {
+      painter_(canvas_->Picture(), LoadGamePictures()),
+      demos_(state_, *this, std::move(clock)) {
     caption_ = tr("Quorvel！");
     setWindowTitle(caption_);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon32.png")));
@@ -63,9 +63,7 @@ GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys, 
     connect(&playerTimer_.Timer(), &QTimer::timeout, this, &GameWindow::TickPlayer);
     connect(&enemyTimer_.Timer(), &QTimer::timeout, this, &GameWindow::TickEnemies);
     connect(&finishTimer_.Timer(), &QTimer::timeout, this, &GameWindow::CheckFinish);
-    replayTimer_.setTimerType(Qt::PreciseTimer);
-    replayTimer_.setSingleShot(true);
-    connect(&replayTimer_, &QTimer::timeout, this, &GameWindow::ReplayDueEvents);
+    connect(&demos_, &DemoSession::ReplayHeldChanged, this, &GameWindow::ShowReplayHeld);
 
     PrepareGame(state_, static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
     livesBar_->setGeometry(
@@ -221,9 +219,11 @@ void GameWindow::NameParts() {
         enemySpeedActions_[i]->setObjectName(QStringLiteral("enemySpeedAction%1").arg(i));
     for (std::size_t i = 0; i < viewSizeActions_.size(); ++i)
         viewSizeActions_[i]->setObjectName(QStringLiteral("viewSizeAction%1").arg(i));
-    // The timers are members, destroyed before the window lets go of its children.
+    // The timers and the demo are members, destroyed before the window lets go of its
+    // children.
     for (GameTimer* timer : {&playerTimer_, &enemyTimer_, &finishTimer_})
         timer->Timer().setParent(this);
+    demos_.setParent(this);
 }
 
 void GameWindow::UsePreferences(const GamePreferences& preferences, QSettings* store) {
@@ -281,23 +281,23 @@ void GameWindow::PlaceWindow(const QRect& geometry) {
 }
 
 void GameWindow::Hold() {
-    if (replay_) {
-        if (replayPausedAt_ < 0) ToggleReplayPause();
+    if (demos_.Replaying()) {
+        demos_.HoldReplay(true);
         return;
     }
     if (!pause_.Hold()) return;
-    if (recorder_) recorder_->Paused(state_, true);
+    demos_.RecordPause(true);
     ShowCaption();
     ShowHeldMark();
 }
 
 void GameWindow::Resume() {
-    if (replay_) {
-        if (replayPausedAt_ >= 0) ToggleReplayPause();
+    if (demos_.Replaying()) {
+        demos_.HoldReplay(false);
         return;
     }
     if (!pause_.Resume()) return;
-    if (recorder_) recorder_->Paused(state_, false);
+    demos_.RecordPause(false);
     ShowCaption();
     canvas_->HideHeldMark();
 }
@@ -376,32 +376,16 @@ void GameWindow::CheckFinish() {
     AnnounceFinish(state_, *this);
 }
 
-void GameWindow::RecordInto(const std::string& path) {
-    demoPath_ = path;
-    recorder_ = std::make_unique<DemoRecorder>();
-    state_.Recorder = recorder_.get();
-}
-
-void GameWindow::SaveDemo() {
-    if (!recorder_ || !recorder_->HasGame()) return;
-    try {
-        WriteDemoFile(demoPath_, recorder_->Recorded(state_));
-    } catch (const std::system_error& error) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(ShownFileName(demoPath_)),
-                     qPrintable(QString::fromLocal8Bit(error.code().message())));
-    }
-}
-
 bool GameWindow::Replay(const std::string& path) {
+    Demo demo;
     try {
-        demo_ = ReadDemoFile(path);
+        demo = ReadDemoFile(path);
     } catch (const DemoError& error) {
         dialogs_->Error(GameTitle(),
                         ShownFileName(path) + QStringLiteral(": ") + DescribeDemoError(error));
         return false;
     }
     Resume();
-    replay_ = std::make_unique<DemoReplay>(demo_);
     // The demo is the only source of events: no timer of the game runs, and no menu or key
     // starts or changes a game. The pause keys hold the replay; Esc still leaves full screen.
     for (QAction* action : {loadFileAction_, startAction_, hideMapAction_, openMapKeyAction_,
@@ -413,36 +397,8 @@ bool GameWindow::Replay(const std::string& path) {
     playerTimer_.SetEnabled(false);
     enemyTimer_.SetEnabled(false);
     finishTimer_.SetEnabled(false);
-    replay_->Start(state_, *this);
-    replayClock_.start();
-    ReplayDueEvents();
+    demos_.Replay(std::move(demo));
     return true;
-}
-
-void GameWindow::ReplayDueEvents() {
-    if (replayPausedAt_ >= 0) return;
-    const qint64 now = replayClock_.elapsed() - replayHeldFor_;
-    while (!replay_->AtEnd() && replay_->NextEvent().milliseconds <= now) {
-        const GameEvent kind = replay_->NextEvent().kind;
-        replay_->Step(state_, *this);
-        if (kind == GameEvent::Pause || kind == GameEvent::Resume) ShowReplayHeld();
-    }
-    if (!replay_->AtEnd())
-        // A wait longer than a timer holds (a demo may span weeks) is taken in steps.
-        replayTimer_.start(
-            static_cast<int>(std::min<qint64>(replay_->NextEvent().milliseconds - now, 1 << 30)));
-}
-
-void GameWindow::ToggleReplayPause() {
-    if (replayPausedAt_ < 0) {
-        replayPausedAt_ = replayClock_.elapsed();
-        replayTimer_.stop();
-    } else {
-        replayHeldFor_ += replayClock_.elapsed() - replayPausedAt_;
-        replayPausedAt_ = -1;
-    }
-    ShowReplayHeld();
-    if (replayPausedAt_ < 0) ReplayDueEvents();
 }
 
 // The replay shows a pause as the game did, whether the demo or the viewer holds it.
@@ -480,18 +436,18 @@ void GameWindow::Command(PlayerCommand command) {
             break;
     }
     // Nothing moves while the game is held or a demo plays.
-    if (Held() || replay_) return;
+    if (Held() || demos_.Replaying()) return;
     if (const auto move = MoveOf(command)) QueueAction(state_, *move);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
     StoreChoices();
-    SaveDemo();
+    demos_.Save();
     QMainWindow::closeEvent(event);
 }
 
 void GameWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!replay_ && DroppedFile(event->mimeData())) event->acceptProposedAction();
+    if (!demos_.Replaying() && DroppedFile(event->mimeData())) event->acceptProposedAction();
 }
 
 // A map dropped on the window is played as Open map would play it.
@@ -565,7 +521,7 @@ void GameWindow::ShowMessage(GameMessage message) {
     // The stage's result is what it was at the finish, not after the box.
     if (finished) stages_->Finished(state_.Lives);
     const QString text = finished ? tr("終了！") : tr("あなたは死にました");
-    if (!recorder_ && !replay_) {
+    if (!demos_.Recording() && !demos_.Replaying()) {
         dialogs_->Message(GameTitle(), text);
         // The next stage starts once the finish check that showed the box has ended.
         if (finished) QTimer::singleShot(0, stages_.get(), &StagePlay::AfterFinishBox);
@@ -575,14 +531,14 @@ void GameWindow::ShowMessage(GameMessage message) {
     // it, so that every event is whole in the demo and the replay's events run behind it. A
     // death ends the game: its demo is written before the box.
     QTimer::singleShot(0, this, [this, text, message, finished] {
-        if (message == GameMessage::Died) SaveDemo();
+        if (message == GameMessage::Died) demos_.Save();
         dialogs_->Message(GameTitle(), text);
         if (finished) stages_->AfterFinishBox();
     });
 }
 
 void GameWindow::ShowTimers(bool playerRunning, bool enemyRunning) {
-    if (replay_) return;  // the demo says when each tick comes
+    if (demos_.Replaying()) return;  // the demo says when each tick comes
     // A game started while held is played at once. Not an event of the new game's demo: it
     // starts unheld.
     if (pause_.Resume()) {
@@ -594,7 +550,7 @@ void GameWindow::ShowTimers(bool playerRunning, bool enemyRunning) {
 }
 
 void GameWindow::ShowEnemyPeriod(int milliseconds) {
-    if (replay_) return;
+    if (demos_.Replaying()) return;
     enemyTimer_.SetInterval(milliseconds);
 }
 

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <functional>
 #include <memory>
 
 #include "dialogs/ModalDialogs.h"
-#include "game/core/Demo.h"
-#include "game/core/DemoRecorder.h"
-#include "game/core/DemoReplay.h"
 #include "game/core/GameState.h"
 #include "game/core/GameView.h"
 #include "game/picture/GamePainter.h"
+#include "game/window/DemoSession.h"
 #include "game/window/GamePause.h"
 #include "game/window/GamePreferences.h"
 #include "game/window/GameTimer.h"
@@ -33,8 +30,9 @@ class StagePlay;
 class GameWindow : public QMainWindow, private GameView {
     Q_OBJECT
   public:
+    // `clock` times the demos (the machine's steady clock when none is given).
     explicit GameWindow(std::unique_ptr<ModalDialogs> dialogs = nullptr, KeyBindings keys = {},
-                        QWidget* parent = nullptr);
+                        DemoSession::Clock clock = {}, QWidget* parent = nullptr);
     ~GameWindow() override;
 
     const GameState& State() const { return state_; }
@@ -61,7 +59,7 @@ class GameWindow : public QMainWindow, private GameView {
     // P and Pause: the game's timers stop, the keys that move are ignored and the view carries
     // a mark until resumed.
     // In a replay, the pause keys hold the replay instead.
-    bool Held() const { return pause_.Held() || replayPausedAt_ >= 0; }
+    bool Held() const { return pause_.Held() || demos_.ReplayHeld(); }
     void Hold();
     void Resume();
     void ToggleFullScreen();
@@ -77,16 +75,13 @@ class GameWindow : public QMainWindow, private GameView {
 
     // --record: every game started in this window is recorded, and the last one is written
     // to `path` when the player dies and when the window closes.
-    void RecordInto(const std::string& path);
-    // Writes the last game's demo now; a failure is told in one line on standard error.
-    void SaveDemo();
+    void RecordInto(const std::string& path) { demos_.RecordInto(path); }
     // --replay: plays the demo at its recorded pace; the menus and keys that would change the
     // game are off, and the pause keys hold the replay. False, with a box, when the file is
     // not a demo.
     bool Replay(const std::string& path);
-    bool Replaying() const { return replay_ != nullptr; }
-    bool ReplayOver() const { return replay_ && replay_->AtEnd(); }
-    std::size_t NextEventIndex() const { return replay_ ? replay_->NextIndex() : 0; }
+    const DemoSession& Demos() const { return demos_; }
+    DemoSession& Demos() { return demos_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -162,18 +157,9 @@ class GameWindow : public QMainWindow, private GameView {
     std::unique_ptr<StagePlay> stages_;
     bool fullScreenToggled_ = false;  // the next resize is the full screen's
 
-    // Handles the demo's events that are due and waits for the next one.
-    void ReplayDueEvents();
-    void ToggleReplayPause();
+    DemoSession demos_;
+
     void ShowReplayHeld();
     // Whether the caption and the view show the game held: by the player, or in the demo.
-    bool ShownHeld() const { return Held() || (replay_ && replay_->Paused()); }
-    std::unique_ptr<DemoRecorder> recorder_;
-    std::string demoPath_;
-    Demo demo_;
-    std::unique_ptr<DemoReplay> replay_;
-    QTimer replayTimer_;
-    QElapsedTimer replayClock_;
-    qint64 replayPausedAt_ = -1;  // while the player holds the replay: when it began
-    qint64 replayHeldFor_ = 0;    // how long the player held the replay, in total
+    bool ShownHeld() const { return Held() || demos_.DemoPaused(); }
 };

@@ -16,12 +16,19 @@
 
 namespace {
 
+// A window on a clock of the test's own: time passes only when the test says so.
 struct Window {
     Window() {
         auto fake = std::make_unique<FakeDialogs>();
         dialogs = fake.get();
-        window = std::make_unique<GameWindow>(std::move(fake));
+        window =
+            std::make_unique<GameWindow>(std::move(fake), KeyBindings{}, [this] { return now; });
         window->show();
+    }
+    // Time passes, and the replay handles what has come due, as its timer would.
+    void Pass(std::uint64_t milliseconds) {
+        now += milliseconds;
+        window->Demos().CatchUp();
     }
     // A key as the player presses it: the window's shortcuts first, then the window itself.
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::KeypadModifier) {
@@ -40,6 +47,7 @@ struct Window {
         return texts;
     }
 
+    std::uint64_t now = 1000;
     FakeDialogs* dialogs;
     std::unique_ptr<GameWindow> window;
 };
@@ -85,11 +93,11 @@ TEST_F(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
         if (round == 9) {
             recorded.Key(Qt::Key_P, Qt::NoModifier);
             ASSERT_TRUE(a.Held());
-            QTest::qWait(20);
+            recorded.Pass(20);
             recorded.Key(Qt::Key_Pause, Qt::NoModifier);
             recorded.StopTimers();
         }
-        if (round % 4 == 0) QTest::qWait(3);  // some pace to replay
+        if (round % 4 == 0) recorded.Pass(3);  // some pace to replay
     }
     ASSERT_EQ(a.State().Lives, 0) << "the ring should have cost every life";
     recorded.Key(Qt::Key_4);  // a key after the death is part of the game too
@@ -107,7 +115,7 @@ TEST_F(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
     Window replayed;
     GameWindow& b = *replayed.window;
     ASSERT_TRUE(b.Replay(demo));
-    EXPECT_TRUE(b.Replaying());
+    EXPECT_TRUE(b.Demos().Replaying());
     EXPECT_FALSE(Named<QAction>(b, "startAction")->isEnabled());
     EXPECT_FALSE(Named<QMenu>(b, "enemySpeedMenu")->isEnabled());
     EXPECT_FALSE(Named<QMenu>(b, "stagesMenu")->isEnabled());
@@ -117,16 +125,17 @@ TEST_F(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
     replayed.Key(Qt::Key_4);
     replayed.Key(Qt::Key_N, Qt::ControlModifier);
     // The pause keys hold the replay and let it go on.
-    ASSERT_FALSE(b.ReplayOver());
+    ASSERT_FALSE(b.Demos().ReplayOver());
     replayed.Key(Qt::Key_P, Qt::NoModifier);
     EXPECT_TRUE(b.Held());
     EXPECT_TRUE(b.windowTitle().endsWith(" [一時停止中]"));
-    const std::size_t heldAt = b.NextEventIndex();
-    QTest::qWait(150);
-    EXPECT_EQ(b.NextEventIndex(), heldAt) << "the replay went on while held";
+    const std::size_t heldAt = b.Demos().NextEventIndex();
+    replayed.Pass(150);
+    EXPECT_EQ(b.Demos().NextEventIndex(), heldAt) << "the replay went on while held";
     replayed.Key(Qt::Key_Pause, Qt::NoModifier);
     EXPECT_FALSE(b.Held());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return b.ReplayOver(); }, 20000));
+    replayed.Pass(read.events.back().milliseconds);
+    ASSERT_TRUE(b.Demos().ReplayOver());
     QCoreApplication::processEvents();
 
     EXPECT_EQ(b.windowTitle(), a.windowTitle());
@@ -170,7 +179,7 @@ TEST_F(DemoWindowTest, AFileThatIsNoDemoIsRefusedInABox) {
     EXPECT_TRUE(w.dialogs->boxes[0].error);
     EXPECT_TRUE(w.dialogs->boxes[0].text.contains("ring.wad"));
     EXPECT_TRUE(w.dialogs->boxes[0].text.contains("MAZEDEMO"));
-    EXPECT_FALSE(w.window->Replaying());
+    EXPECT_FALSE(w.window->Demos().Replaying());
     EXPECT_TRUE(Named<QAction>(*w.window, "startAction")->isEnabled());
 }
 
