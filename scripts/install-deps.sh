@@ -3,7 +3,7 @@
 # package.
 set -euo pipefail
 
-build=(g++ cmake ninja-build ccache qt6-base-dev qt6-tools-dev qt6-l10n-tools)
+build=(g++ cmake ninja-build ccache qt6-base-dev qt6-tools-dev qt6-l10n-tools libsdl2-dev)
 run=(fonts-ipafont-gothic qt6-translations-l10n)
 test=(libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev xvfb xdotool x11-utils x11-xserver-utils
       imagemagick numlockx desktop-file-utils groff-base clang libclang-rt-14-dev openbox

@@ -13,12 +13,13 @@ check() {  # folder, pattern that must not be included, why
         failed=1
     fi
 }
-for core in mapfile game/core editor/core; do
+for core in mapfile game/core game/sound editor/core; do
     check "$core" 'Q|qt|dialogs/|game/picture/|game/window/|editor/window/|testing/' \
         'must stay free of Qt, pixels, dialogs and windows'
 done
 check mapfile 'game/|editor/' 'must not know the programs'
-check game/core 'editor/' 'must not know the editor'
+check game/core 'editor/|game/sound/' 'must not know the editor or the sound'
+check game/sound 'editor/|SDL' 'must not know the editor or an audio device'
 check editor/core 'game/' 'must not know the game'
 # The game's rules keep the view's size as chosen; where things sit on the window, in pixels,
 # is the picture's.

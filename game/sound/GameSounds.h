@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "game/core/GameRecorder.h"
+#include "game/sound/SoundEffects.h"
+
+// Where the game's sounds go: a clip (numbered as SoundMixer's) to start after a delay.
+class SoundSink {
+  public:
+    virtual ~SoundSink() = default;
+    virtual void Play(int clip, int delayMilliseconds) = 0;
+};
+
+// Works out what the player hears from the events the rules handle: the effects when sound is
+// on, the guide's cue after each player tick when the guide is on. It listens as the state's
+// recorder and passes every event on to `next` (the demo recorder, or none), so a game plays
+// and records as it would without it.
+class GameSounds : public GameRecorder {
+  public:
+    GameSounds(SoundSink& sink, GameRecorder* next) : sink_(sink), next_(next) {}
+
+    void SetEffectsOn(bool on) { effects_ = on; }
+    void SetGuideOn(bool on) { guide_ = on; }
+    bool EffectsOn() const { return effects_; }
+    bool GuideOn() const { return guide_; }
+    // The window's own: the pause and the resume.
+    void Paused(bool paused);
+    // The lives as the rules show them: heard at once, before a box the loss may open.
+    void LivesShown(int lives);
+
+    void GameStarting(const GameState& state) override;
+    void EventHandled(const GameState& state, GameEvent event, int first, int second) override;
+
+  private:
+    void Effect(GameSound sound);
+    void Remember(const GameState& state);
+
+    SoundSink& sink_;
+    GameRecorder* next_;
+    bool effects_ = false, guide_ = false;
+    // The state after the last event; none right after a start.
+    bool known_ = false;
+    int x_ = 0, y_ = 0, visits_ = 0;
+    int lives_ = MaxLives;
+    bool lifeLost_ = false;  // since the last enemy tick
+    std::array<Enemy, MaxEnemyNumber + 1> enemies_{};
+};
