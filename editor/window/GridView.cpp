@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -15,7 +16,8 @@ namespace {
 class GridAccessible;
 
 // One cell of the grid as assistive technology sees it: a table cell named by the grid's words
-// for it ("Column 3, row 2: floor"), focused while the keyboard cursor is on it.
+// for it ("Column 3, row 2: floor"), focused while the keyboard cursor is on it, with its
+// column and row.
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
   public:
     CellAccessible(GridView* view, GridCell cell) : view_(view), cell_(cell) {}
@@ -70,10 +72,11 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     GridCell cell_;
 };
 
-// The grid as assistive technology sees it: a table of the maze's cells, as screen readers
-// know from spreadsheets and item views. The cursor's cell is the focused one: each move
-// focuses it (read as it is focused) and a toggle changes its name (read as it changes).
-class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+// The grid as assistive technology sees it: a table whose children are the maze's cells, each
+// knowing its column and row. The cursor's cell is the focused one: each move focuses it, and a
+// toggle renames it and focuses it anew. The grid offers no table interface: with one, Orca
+// reads all 29 cells of a row on every move into it instead of the one cell moved to.
+class GridAccessible : public QAccessibleWidget {
   public:
     explicit GridAccessible(GridView* view)
         : QAccessibleWidget(view, QAccessible::Table), cells_(GridColumns * GridRows, 0) {}
@@ -85,10 +88,17 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     GridView* View() const { return static_cast<GridView*>(widget()); }
 
     QAccessibleInterface* Cell(GridCell cell) const {
-        if (cell.x < 0 || cell.x >= GridColumns || cell.y < 0 || cell.y >= GridRows) return nullptr;
-        QAccessible::Id& id = cells_[cell.y * GridColumns + cell.x];
-        if (!id) id = QAccessible::registerAccessibleInterface(new CellAccessible(View(), cell));
-        return QAccessible::accessibleInterface(id);
+        QAccessible::Id* id = RegisteredId(cell);
+        if (!id) return nullptr;
+        if (!*id) *id = QAccessible::registerAccessibleInterface(new CellAccessible(View(), cell));
+        return QAccessible::accessibleInterface(*id);
+    }
+    // The cell as a new object, so that a reader that speaks only a change of focus, not a
+    // change of a cell's name, hears the cell's new state when it is focused again.
+    QAccessibleInterface* Renewed(GridCell cell) const {
+        if (QAccessible::Id* id = RegisteredId(cell); id && *id)
+            QAccessible::deleteAccessibleInterface(std::exchange(*id, 0));
+        return Cell(cell);
     }
 
     QString text(QAccessible::Text kind) const override {
@@ -112,36 +122,15 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     QAccessibleInterface* focusChild() const override {
         return View()->hasFocus() && View()->CursorShown() ? Cell(View()->CursorCell()) : nullptr;
     }
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TableInterface)
-            return static_cast<QAccessibleTableInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    // QAccessibleTableInterface: 29 columns and 21 rows, nothing selected, nothing to select.
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int row, int column) const override { return Cell({column, row}); }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    int columnCount() const override { return GridColumns; }
-    QString columnDescription(int) const override { return {}; }
-    int rowCount() const override { return GridRows; }
-    QString rowDescription(int) const override { return {}; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
   private:
-    mutable std::vector<QAccessible::Id> cells_;  // registered when first asked for
+    // Where the id of `cell` is kept (0 until first asked for); null outside the grid.
+    QAccessible::Id* RegisteredId(GridCell cell) const {
+        if (cell.x < 0 || cell.x >= GridColumns || cell.y < 0 || cell.y >= GridRows) return nullptr;
+        return &cells_[cell.y * GridColumns + cell.x];
+    }
+
+    mutable std::vector<QAccessible::Id> cells_;
 };
 
 QAccessibleInterface* MakeGridAccessible(const QString& className, QObject* object) {
@@ -150,14 +139,19 @@ QAccessibleInterface* MakeGridAccessible(const QString& className, QObject* obje
     return nullptr;
 }
 
-// Tells assistive technology of an event on the cursor's cell.
-void ReportCell(GridView* view, QAccessible::Event type) {
+// Tells assistive technology of events on the cursor's cell, on a new object for it if asked.
+void ReportCell(GridView* view, std::initializer_list<QAccessible::Event> types,
+                bool renew = false) {
     if (!QAccessible::isActive()) return;
     auto* grid = dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(view));
-    QAccessibleInterface* cell = grid ? grid->Cell(view->CursorCell()) : nullptr;
+    if (!grid) return;
+    QAccessibleInterface* cell =
+        renew ? grid->Renewed(view->CursorCell()) : grid->Cell(view->CursorCell());
     if (!cell) return;
-    QAccessibleEvent event(cell, type);
-    QAccessible::updateAccessibility(&event);
+    for (const QAccessible::Event type : types) {
+        QAccessibleEvent event(cell, type);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 // The cursor's step for a key: the arrows, and the number pad's 8, 2, 4 and 6 with Num Lock
@@ -268,7 +262,7 @@ void GridView::MoveCursor(GridCell to) {
     cursor_ = to;
     cursorShown_ = true;
     update(ZoomedSquare(cursor_));
-    ReportCell(this, QAccessible::Focus);
+    ReportCell(this, {QAccessible::Focus});
 }
 
 QString GridView::CursorDescription() const {
@@ -276,5 +270,6 @@ QString GridView::CursorDescription() const {
 }
 
 void GridView::ReportCursorCell() {
-    ReportCell(this, QAccessible::NameChanged);
+    // Its new name, and a focus on it anew: Orca speaks only the latter.
+    ReportCell(this, {QAccessible::NameChanged, QAccessible::Focus}, true);
 }

@@ -20,7 +20,8 @@ class GridView : public ImageView {
 
     GridCell CursorCell() const { return cursor_; }
     bool CursorShown() const { return cursorShown_; }
-    // Tells assistive technology that the cell under the cursor holds something else now.
+    // Tells assistive technology that the cell under the cursor holds something else now: it is
+    // renamed and focused anew.
     void ReportCursorCell();
 
     // A press at (x, y) in the widget's pixels.

@@ -666,14 +666,15 @@ TEST_F(EditorTest, AssistiveTechnologyHearsTheCursorCellAndEveryToggle) {
     QTest::keyClick(gridView, Qt::Key_Down);
     QAccessible::installUpdateHandler(nullptr);
 
-    // A move focuses the cursor's cell; a toggle renames it. Events a bridge would drop (a
-    // value change without a value interface) are not sent.
+    // A move focuses the cursor's cell; a toggle renames it and focuses it anew. Events a
+    // bridge would drop (a value change without a value interface) are not sent.
     std::vector<std::pair<QAccessible::Event, QString>> heard;
     for (const auto& event : accessibilityEvents)
         if (event.first != QAccessible::Focus || event.second != "迷路") heard.push_back(event);
     EXPECT_EQ(heard, (std::vector<std::pair<QAccessible::Event, QString>>{
                          {QAccessible::Focus, "列 2、行 1：床"},
                          {QAccessible::NameChanged, "列 2、行 1：壁"},
+                         {QAccessible::Focus, "列 2、行 1：壁"},
                          {QAccessible::Focus, "列 2、行 2：床"}}));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(editorWindow.get())->role(),
               QAccessible::Window);
@@ -682,22 +683,21 @@ TEST_F(EditorTest, AssistiveTechnologyHearsTheCursorCellAndEveryToggle) {
     EXPECT_EQ(grid->role(), QAccessible::Table);
     EXPECT_EQ(grid->text(QAccessible::Name), "迷路");
     EXPECT_FALSE(grid->text(QAccessible::Description).isEmpty());
-    // A table of every cell, the border's included, each named by its place and kind.
-    QAccessibleTableInterface* table = grid->tableInterface();
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->columnCount(), 29);
-    EXPECT_EQ(table->rowCount(), 21);
+    // A table of every cell, the border's included, each named by its place and kind and
+    // knowing its column and row; no table interface, so that Orca reads one cell, not a row.
+    EXPECT_EQ(grid->tableInterface(), nullptr);
+    const auto cellAt = [grid](int row, int column) { return grid->child(row * 29 + column); };
     EXPECT_EQ(grid->childCount(), 29 * 21);
-    QAccessibleInterface* cell = table->cellAt(2, 2);
+    QAccessibleInterface* cell = cellAt(2, 2);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->role(), QAccessible::Cell);
     EXPECT_EQ(cell->text(QAccessible::Name), "列 2、行 2：床");
     EXPECT_EQ(cell->parent(), grid);
     EXPECT_EQ(grid->indexOfChild(cell), 2 * 29 + 2);
     EXPECT_EQ(grid->child(2 * 29 + 2), cell);
-    EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), "列 2、行 1：壁");
-    EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "列 0、行 0：壁");
-    EXPECT_EQ(table->cellAt(21, 0), nullptr);
+    EXPECT_EQ(cellAt(1, 2)->text(QAccessible::Name), "列 2、行 1：壁");
+    EXPECT_EQ(cellAt(0, 0)->text(QAccessible::Name), "列 0、行 0：壁");
+    EXPECT_EQ(cellAt(21, 0), nullptr);
     ASSERT_NE(cell->tableCellInterface(), nullptr);
     EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 2);
     EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 2);
@@ -710,8 +710,8 @@ TEST_F(EditorTest, AssistiveTechnologyHearsTheCursorCellAndEveryToggle) {
     for (const QPoint corner :
          {square.topLeft(), square.topRight(), square.bottomLeft(), square.bottomRight()})
         EXPECT_EQ(grid->childAt(corner.x(), corner.y()), cell) << corner.x() << "," << corner.y();
-    EXPECT_EQ(grid->childAt(square.left() - 1, square.top()), table->cellAt(2, 1));
-    EXPECT_EQ(grid->childAt(square.right() + 1, square.top()), table->cellAt(2, 3));
+    EXPECT_EQ(grid->childAt(square.left() - 1, square.top()), cellAt(2, 1));
+    EXPECT_EQ(grid->childAt(square.right() + 1, square.top()), cellAt(2, 3));
     platform->setActive(false);
 }
 
