@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
-#include "game/core/Demo.h"
+#include "game/core/DemoFormat.h"
 #include "game/core/DemoReplay.h"
 #include "game/core/NullGameView.h"
 

@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include "game/core/DemoFormat.h"
+#include "game/core/StateFingerprint.h"
+
 void DemoTally::Count(const GameState& state, GameEvent event) {
     switch (event) {
         case GameEvent::PlayerTick:

@@ -5,6 +5,7 @@
 #include "game/core/NullGameView.h"
 #include "game/core/PlayerTick.h"
 #include "game/core/StartGame.h"
+#include "game/core/StateFingerprint.h"
 
 void DemoReplay::Start(GameState& state, GameView& view) {
     next_ = 0;

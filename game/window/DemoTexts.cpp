@@ -1,3 +1,4 @@
+#include "game/core/DemoFile.h"
 #include "game/window/DemoTexts.h"
 
 #include <QCoreApplication>

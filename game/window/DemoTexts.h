@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/Demo.h"
+#include "game/core/DemoFormat.h"
 #include "game/core/DemoReplay.h"
 
 // The words of demos, in the user's language: what --verify prints and what the boxes of

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/Demo.h"
+#include "game/core/DemoFile.h"
 #include "game/core/DemoRecorder.h"
 #include "game/core/DemoReplay.h"
 #include "game/core/DisplayOptions.h"
@@ -11,6 +12,7 @@
 #include "game/core/NullGameView.h"
 #include "game/core/PlayerTick.h"
 #include "game/core/StartGame.h"
+#include "game/core/StateFingerprint.h"
 #include "testing/MapBuilder.h"
 #include "testing/TempFolder.h"
 #include "tests/support/GameFixture.h"

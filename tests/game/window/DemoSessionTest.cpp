@@ -5,8 +5,10 @@
 #include <QTimer>
 #include <vector>
 
+#include "game/core/DemoFile.h"
 #include "game/core/PlayerTick.h"
 #include "game/core/StartGame.h"
+#include "game/core/StateFingerprint.h"
 #include "game/window/DemoSession.h"
 #include "mapfile/MapFile.h"
 #include "testing/MapBuilder.h"

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <algorithm>
 
+#include "game/core/DemoFile.h"
+#include "game/core/StateFingerprint.h"
 #include "game/window/GameWindow.h"
 #include "mapfile/MapFile.h"
 #include "testing/FakeDialogs.h"
