@@ -1,17 +1,48 @@
 #include "mapfile/MapPlayability.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 namespace {
 
-bool SomeEnemyCellFor(const MazeGrid& cells, int playerX, int playerY) {
-    for (int x = 0; x < PlacementColumns; ++x)
-        for (int y = 0; y < PlacementRows; ++y)
-            if (IsOpen(cells.At(x, y)) && FarEnoughForAnEnemy(x, y, playerX, playerY)) return true;
-    return false;
-}
+// Open cells where placement draws, counted by column, by row and in all, so that whether an
+// enemy can start far enough from a player cell is a few sums instead of a scan of the grid.
+class PlacementCounts {
+  public:
+    explicit PlacementCounts(const MazeGrid& cells) : cells_(cells) {
+        for (int x = 0; x < PlacementColumns; ++x)
+            for (int y = 0; y < PlacementRows; ++y)
+                if (IsOpen(cells.At(x, y))) {
+                    ++columns_[x];
+                    ++rows_[y];
+                    ++total_;
+                }
+    }
+    int Total() const { return total_; }
+
+    // Whether some open cell lies two columns and two rows or more from (playerX, playerY):
+    // the cells within one column or one row of the player are the two bands less the square
+    // where they cross.
+    bool SomeEnemyCellFor(int playerX, int playerY) const {
+        int near = 0;
+        for (int x = std::max(0, playerX - 1); x <= std::min(PlacementColumns - 1, playerX + 1);
+             ++x) {
+            near += columns_[x];
+            for (int y = std::max(0, playerY - 1); y <= std::min(PlacementRows - 1, playerY + 1);
+                 ++y)
+                near -= IsOpen(cells_.At(x, y));
+        }
+        for (int y = std::max(0, playerY - 1); y <= std::min(PlacementRows - 1, playerY + 1); ++y)
+            near += rows_[y];
+        return total_ > near;
+    }
+
+  private:
+    const MazeGrid& cells_;
+    std::array<int, PlacementColumns> columns_{};
+    std::array<int, PlacementRows> rows_{};
+    int total_ = 0;
+};
 
 }  // namespace
 
@@ -22,44 +53,55 @@ bool FarEnoughForAnEnemy(int x, int y, int playerX, int playerY) {
 std::optional<MapRefusal> WhyMapCannotBePlayed(const MazeGrid& cells, std::int32_t enemyNumber) {
     if (enemyNumber > MaxEnemyNumber)
         return MapRefusal{MapRefusal::Kind::TooManyEnemies, enemyNumber};
-    bool startCell = false;
-    for (int x = 0; x < PlacementColumns; ++x) {
-        for (int y = 0; y < PlacementRows; ++y) {
-            if (!IsOpen(cells.At(x, y))) continue;
-            startCell = true;
-            if (enemyNumber >= 0 && !SomeEnemyCellFor(cells, x, y))
+    const PlacementCounts counts(cells);
+    if (counts.Total() == 0) return MapRefusal{MapRefusal::Kind::NoStartCell, enemyNumber};
+    if (enemyNumber < 0) return std::nullopt;
+    for (int x = 0; x < PlacementColumns; ++x)
+        for (int y = 0; y < PlacementRows; ++y)
+            if (IsOpen(cells.At(x, y)) && !counts.SomeEnemyCellFor(x, y))
                 return MapRefusal{MapRefusal::Kind::NoEnemyCell, enemyNumber, x, y};
-        }
-    }
-    if (!startCell) return MapRefusal{MapRefusal::Kind::NoStartCell, enemyNumber};
     return std::nullopt;
 }
 
-int UnreachableFloorCells(const MazeGrid& cells) {
-    std::array<bool, GridBytes> seen{};
-    std::array<int, GridBytes> pending{};
-    int floorTotal = 0, largestPart = 0;
+FloorReach MeasureFloorReach(const MazeGrid& cells) {
+    FloorReach reach;
+    // The part each open cell belongs to, numbered from 1 in the order the parts are found.
+    std::array<std::uint16_t, GridBytes> part{};
+    std::array<std::uint16_t, GridBytes> pending;
+    int parts = 0, largestPart = 0, largestFloor = 0;
     for (int start = 0; start < GridBytes; ++start) {
-        if (seen[start] || !IsOpen(cells.bytes[start])) continue;
-        // One open part, flooded from `start`; its floor cells counted.
+        if (part[start] || !IsOpen(cells.bytes[start])) continue;
+        const auto number = static_cast<std::uint16_t>(++parts);
         int floorInPart = 0, count = 0;
-        pending[count++] = start;
-        seen[start] = true;
+        pending[count++] = static_cast<std::uint16_t>(start);
+        part[start] = number;
         while (count > 0) {
             const int cell = pending[--count];
             const int x = cell / GridRows, y = cell % GridRows;
             floorInPart += cells.bytes[cell] == CellFloor;
-            const int neighbours[4][2] = {{x, y - 1}, {x + 1, y}, {x, y + 1}, {x - 1, y}};
-            for (const auto& [nx, ny] : neighbours) {
-                if (!IsOnGrid(nx, ny)) continue;
-                const int next = CellIndex(nx, ny);
-                if (seen[next] || !IsOpen(cells.bytes[next])) continue;
-                seen[next] = true;
-                pending[count++] = next;
-            }
+            const auto visit = [&](bool inside, int next) {
+                if (!inside || part[next] || !IsOpen(cells.bytes[next])) return;
+                part[next] = number;
+                pending[count++] = static_cast<std::uint16_t>(next);
+            };
+            visit(y > 0, cell - 1);
+            visit(y < GridRows - 1, cell + 1);
+            visit(x > 0, cell - GridRows);
+            visit(x < GridColumns - 1, cell + GridRows);
         }
-        floorTotal += floorInPart;
-        largestPart = std::max(largestPart, floorInPart);
+        reach.floorCells += floorInPart;
+        if (floorInPart > largestFloor) {
+            largestFloor = floorInPart;
+            largestPart = number;
+        }
     }
-    return floorTotal - largestPart;
+    reach.cutOffCells = reach.floorCells - largestFloor;
+    if (reach.cutOffCells == 0) return reach;
+    for (int i = 0; i < GridBytes; ++i)
+        reach.cutOff[i] = cells.bytes[i] == CellFloor && part[i] != largestPart;
+    return reach;
+}
+
+int UnreachableFloorCells(const MazeGrid& cells) {
+    return MeasureFloorReach(cells).cutOffCells;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -30,7 +31,16 @@ bool FarEnoughForAnEnemy(int x, int y, int playerX, int playerY);
 // Nothing when the game can play the map.
 std::optional<MapRefusal> WhyMapCannotBePlayed(const MazeGrid& cells, std::int32_t enemyNumber);
 
-// How many floor cells still to visit (value 6) lie outside the open part that holds the most
-// of them, moving between open cells across their sides. Above 0, no game on the map can be
+// The floor cells still to visit (value 6), and those of them that lie outside the open part
+// that holds the most of them, moving between open cells across their sides (the first such
+// part in cell order, when two hold as many). Any cut off, and no game on the map can be
 // finished: wherever the player starts, some floor stays out of reach.
+struct FloorReach {
+    int floorCells = 0;
+    int cutOffCells = 0;
+    std::array<bool, GridBytes> cutOff{};  // by cell index
+};
+FloorReach MeasureFloorReach(const MazeGrid& cells);
+
+// How many floor cells are cut off, as MeasureFloorReach finds them.
 int UnreachableFloorCells(const MazeGrid& cells);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/core/GridTools.h"
 #include "mapfile/MapFile.h"
 
 namespace {
@@ -35,6 +36,7 @@ EditStep MazeDocument::StepTo(const MazeGrid& maze, int count) const {
 }
 
 void MazeDocument::Change(const MazeGrid& maze, int count) {
+    EndStroke();
     EditStep step = StepTo(maze, count);
     if (step.ChangesNothing()) return;
     Apply(step, true);
@@ -92,15 +94,60 @@ void MazeDocument::Restore(const RecoveryCopy& copy) {
 }
 
 void MazeDocument::Reset(const MazeGrid& maze, int count) {
+    strokeStart_.reset();
     Apply(StepTo(maze, ClampCount(count)), true);
     history_.Clear();
 }
 
+void MazeDocument::StartStroke() {
+    EndStroke();
+    strokeStart_ = maze_;
+}
+
+void MazeDocument::PaintDuringStroke(GridCell cell, bool open) {
+    if (!strokeStart_) StartStroke();
+    const std::uint8_t before = maze_.At(cell.x, cell.y);
+    SetKind(maze_, cell, open);
+    if (maze_.At(cell.x, cell.y) == before) return;
+    DocumentChange change;
+    change.cellsChanged = 1;
+    change.cell = cell;
+    Tell(change);
+}
+
+int MazeDocument::EndStroke() {
+    if (!strokeStart_) return 0;
+    const MazeGrid start = *strokeStart_;
+    strokeStart_.reset();
+    EditStep step;
+    step.countBefore = step.countAfter = static_cast<std::int8_t>(count_);
+    for (int i = 0; i < GridBytes; ++i)
+        if (start.bytes[i] != maze_.bytes[i])
+            step.cells.push_back({static_cast<std::uint16_t>(i), start.bytes[i], maze_.bytes[i]});
+    const int changed = static_cast<int>(step.cells.size());
+    history_.Push(std::move(step));
+    return changed;
+}
+
+void MazeDocument::CancelStroke() {
+    if (!strokeStart_) return;
+    const MazeGrid start = *strokeStart_;
+    strokeStart_.reset();
+    EditStep back = StepTo(start, count_);
+    Apply(back, true);
+}
+
+bool MazeDocument::IsClean() const {
+    return history_.IsClean() && (!strokeStart_ || *strokeStart_ == maze_);
+}
+
 void MazeDocument::Undo() {
+    EndStroke();
     if (const EditStep* step = history_.Undo()) Apply(*step, false);
 }
 
 void MazeDocument::Redo() {
+    EndStroke();
     if (const EditStep* step = history_.Redo()) Apply(*step, true);
 }
 
@@ -121,6 +168,7 @@ void MazeDocument::Open(const std::string& path) {
 }
 
 void MazeDocument::Save(const std::string& path) {
+    EndStroke();
     WriteMapFile(path, maze_, count_);
     fileName_ = path;
     onDisk_ = ReadMapFileState(path);
@@ -151,10 +199,14 @@ std::optional<SaveWarning> MazeDocument::WarningBeforeSaving() const {
 }
 
 std::optional<SaveWarning> MazeDocument::WarningFor(const MazeGrid& maze, int enemyCount) {
-    if (auto refusal = WhyMapCannotBePlayed(maze, enemyCount)) return SaveWarning{refusal, 0};
-    if (const int unreachable = UnreachableFloorCells(maze))
-        return SaveWarning{std::nullopt, unreachable};
+    const MazeCheck check = CheckMaze(maze, enemyCount);
+    if (check.refusal) return SaveWarning{check.refusal, 0};
+    if (check.reach.cutOffCells > 0) return SaveWarning{std::nullopt, check.reach.cutOffCells};
     return std::nullopt;
+}
+
+MazeCheck MazeDocument::Check() const {
+    return CheckMaze(maze_, count_);
 }
 
 MazeGrid MazeDocument::WalledMaze() const {

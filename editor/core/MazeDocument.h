@@ -6,6 +6,7 @@
 
 #include "editor/core/EditHistory.h"
 #include "editor/core/EditorRules.h"
+#include "editor/core/MazeCheck.h"
 #include "editor/core/RecoveryCopy.h"
 #include "mapfile/MapFile.h"
 #include "mapfile/MapPlayability.h"
@@ -54,13 +55,25 @@ class MazeDocument {
     // Takes the maze and the number as they are, with a new, clean history.
     void Reset(const MazeGrid& maze, int count);
 
+    // A stroke: cells painted one by one, each shown at once, and one step of the history for
+    // all of them when it ends (none when they changed nothing). Any other change, an undo or
+    // a save ends the stroke first.
+    void StartStroke();
+    // Sets the cell's kind (inside the border only), starting a stroke when none runs.
+    void PaintDuringStroke(GridCell cell, bool open);
+    // Returns how many cells the stroke changed.
+    int EndStroke();
+    // Puts back every cell the stroke changed; no step.
+    void CancelStroke();
+    bool InStroke() const { return strokeStart_.has_value(); }
+
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }
     void Undo();
     void Redo();
     std::size_t StepCount() const { return history_.Count(); }
     // True while the maze and the number are what was last saved or loaded.
-    bool IsClean() const { return history_.IsClean(); }
+    bool IsClean() const;
 
     // Reads a map file as one step, its number clamped to 0..30; the work is then clean.
     // Throws MapFileError and changes nothing when the file cannot be read.
@@ -81,6 +94,8 @@ class MazeDocument {
     // Nothing when the maze can be saved without asking.
     std::optional<SaveWarning> WarningBeforeSaving() const;
     static std::optional<SaveWarning> WarningFor(const MazeGrid& maze, int enemyCount);
+    // The maze as it stands, checked as a save would check it.
+    MazeCheck Check() const;
 
     // The maze as Save would write it: with a wall border.
     MazeGrid WalledMaze() const;
@@ -107,5 +122,6 @@ class MazeDocument {
     std::optional<MapFileState> onDisk_;  // the file as last loaded or saved
     bool onDiskUnknown_ = false;          // restored from a copy that did not say
     EditHistory history_;
+    std::optional<MazeGrid> strokeStart_;  // the maze before the stroke that runs
     std::function<void(const DocumentChange&)> listener_;
 };

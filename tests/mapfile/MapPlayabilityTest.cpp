@@ -70,3 +70,54 @@ TEST(UnreachableFloorCells, Cases) {
     for (const Case& c : cases)
         EXPECT_EQ(UnreachableFloorCells(c.cells), c.unreachable) << c.name;
 }
+
+// The refusal as a plain scan finds it: for each player cell in placement order, every cell.
+std::optional<MapRefusal> RefusalByScan(const MazeGrid& cells, std::int32_t enemyNumber) {
+    bool startCell = false;
+    for (int x = 0; x < PlacementColumns; ++x)
+        for (int y = 0; y < PlacementRows; ++y) {
+            if (!IsOpen(cells.At(x, y))) continue;
+            startCell = true;
+            bool room = false;
+            for (int ex = 0; ex < PlacementColumns && !room; ++ex)
+                for (int ey = 0; ey < PlacementRows && !room; ++ey)
+                    room = IsOpen(cells.At(ex, ey)) && FarEnoughForAnEnemy(ex, ey, x, y);
+            if (enemyNumber >= 0 && !room)
+                return MapRefusal{MapRefusal::Kind::NoEnemyCell, enemyNumber, x, y};
+        }
+    if (!startCell) return MapRefusal{MapRefusal::Kind::NoStartCell, enemyNumber};
+    return std::nullopt;
+}
+
+TEST(WhyMapCannotBePlayed, FindsWhatAPlainScanFinds) {
+    // Sparse grids, where room for an enemy is scarce: a few open cells, often in one band.
+    std::uint32_t random = 12345;
+    const auto next = [&] { return random = random * 1103515245u + 12345u, random >> 16; };
+    for (int round = 0; round < 3000; ++round) {
+        MazeGrid cells;
+        const int open = static_cast<int>(next() % 6);
+        const int band = static_cast<int>(next() % 3);
+        for (int i = 0; i < open; ++i) {
+            const int x = band == 1 ? 5 + static_cast<int>(next() % 3) : next() % GridColumns;
+            const int y = band == 2 ? 7 + static_cast<int>(next() % 3) : next() % GridRows;
+            cells.At(x, y) = static_cast<std::uint8_t>(6 + next() % 3);
+        }
+        const auto fast = WhyMapCannotBePlayed(cells, 3), scan = RefusalByScan(cells, 3);
+        ASSERT_EQ(fast.has_value(), scan.has_value()) << round;
+        if (fast) {
+            ASSERT_EQ(fast->kind, scan->kind) << round;
+            ASSERT_EQ(fast->column, scan->column) << round;
+            ASSERT_EQ(fast->row, scan->row) << round;
+        }
+    }
+}
+
+TEST(MeasureFloorReach, MarksTheCutOffCellsItCounts) {
+    const MazeGrid cells = GridFromRows({"######", "#..#.#", "#..#7#", "####.#"});
+    const FloorReach reach = MeasureFloorReach(cells);
+    EXPECT_EQ(reach.floorCells, 6);
+    EXPECT_EQ(reach.cutOffCells, 2);
+    for (int x = 0; x < GridColumns; ++x)
+        for (int y = 0; y < GridRows; ++y)
+            EXPECT_EQ(reach.cutOff[CellIndex(x, y)], x == 4 && (y == 1 || y == 3)) << x << "," << y;
+}
