@@ -1,5 +1,5 @@
-#include "game/core/DemoFile.h"
 #include "game/window/DemoSession.h"
+#include "game/core/DemoFile.h"
 
 #include <QString>
 #include <algorithm>

@@ -1,5 +1,5 @@
-#include "game/core/DemoFile.h"
 #include "game/window/DemoTexts.h"
+#include "game/core/DemoFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

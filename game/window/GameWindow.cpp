@@ -1,5 +1,5 @@
-#include "game/core/DemoFile.h"
 #include "game/window/GameWindow.h"
+#include "game/core/DemoFile.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -137,8 +137,11 @@ void GameWindow::BuildMenus() {
     connect(aboutAction_, &QAction::triggered, this, &GameWindow::ShowAbout);
 
     stagesMenu_ = bar->addMenu(tr("ステージ"));
-    stages_ = std::make_unique<StagePlay>(
-        *stagesMenu_, *dialogs_, [this](const std::string& path) { return PlayMap(path); });
+    stages_ = std::make_unique<StagePlay>(*stagesMenu_, *dialogs_);
+    connect(stages_.get(), &StagePlay::StageChosen, this,
+            [this](int index, const std::string& path) {
+                if (PlayMap(path)) stages_->Started(index);
+            });
 }
 
 void GameWindow::UseMapsFolder(const std::string& folder) {

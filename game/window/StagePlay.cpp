@@ -9,15 +9,8 @@
 #include "game/core/GameState.h"
 #include "game/window/GameTitle.h"
 
-StagePlay::StagePlay(QMenu& menu, ModalDialogs& dialogs,
-                     std::function<bool(const std::string&)> start, StageRecordsFile file,
-                     QObject* parent)
-    : QObject(parent),
-      menu_(menu),
-      dialogs_(dialogs),
-      start_(std::move(start)),
-      file_(std::move(file)),
-      complaints_(stderr) {
+StagePlay::StagePlay(QMenu& menu, ModalDialogs& dialogs, StageRecordsFile file, QObject* parent)
+    : QObject(parent), menu_(menu), dialogs_(dialogs), file_(std::move(file)), complaints_(stderr) {
     FillMenu();
 }
 
@@ -46,7 +39,11 @@ void StagePlay::FillMenu() {
 
 void StagePlay::Play(int index) {
     if (index < 0 || index >= static_cast<int>(stages_.size())) return;
-    if (!start_(stages_[index].path)) return;  // refused in a box; the game in progress goes on
+    emit StageChosen(index, stages_[index].path);
+}
+
+// Only once it started: a map refused in a box leaves the game in progress as it was.
+void StagePlay::Started(int index) {
     current_ = index;
     ticks_ = 0;
 }

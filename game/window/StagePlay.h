@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QTextStream>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +19,8 @@ class QMenu;
 class StagePlay : public QObject {
     Q_OBJECT
   public:
-    // `start` plays a map as Open map would and says whether it started.
-    StagePlay(QMenu& menu, ModalDialogs& dialogs, std::function<bool(const std::string&)> start,
-              StageRecordsFile file = StageRecordsFile(), QObject* parent = nullptr);
+    StagePlay(QMenu& menu, ModalDialogs& dialogs, StageRecordsFile file = StageRecordsFile(),
+              QObject* parent = nullptr);
 
     // Lists the stages of `folder` in the menu, with the records kept.
     void UseFolder(const std::string& folder);
@@ -30,7 +28,9 @@ class StagePlay : public QObject {
     // The stage being played, if any.
     std::optional<int> Current() const { return current_; }
 
+    // Asks for the stage's game (StageChosen); the window says Started when it did start.
     void Play(int index);
+    void Started(int index);
     // Another game starts: stage play ends.
     void Leave() { current_.reset(); }
     // A player tick of the game: the stage's time, in the game's own ticks.
@@ -40,12 +40,15 @@ class StagePlay : public QObject {
     // After the finish box: the next stage is offered, or the end of them all told.
     void AfterFinishBox();
 
+  signals:
+    // The player chose the stage at `index`: its map is to be played as Open map would.
+    void StageChosen(int index, const std::string& path);
+
   private:
     void FillMenu();
 
     QMenu& menu_;
     ModalDialogs& dialogs_;
-    std::function<bool(const std::string&)> start_;
     StageRecordsFile file_;
     QTextStream complaints_;
     std::vector<Stage> stages_;

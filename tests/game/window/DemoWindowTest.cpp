@@ -11,48 +11,11 @@
 #include "game/core/StateFingerprint.h"
 #include "game/window/GameWindow.h"
 #include "mapfile/MapFile.h"
-#include "testing/FakeDialogs.h"
 #include "testing/MapBuilder.h"
-#include "testing/NamedChild.h"
 #include "testing/TempFolder.h"
+#include "tests/support/GameWindowFixture.h"
 
 namespace {
-
-// A window on a clock of the test's own: time passes only when the test says so.
-struct Window {
-    Window() {
-        auto fake = std::make_unique<FakeDialogs>();
-        dialogs = fake.get();
-        window =
-            std::make_unique<GameWindow>(std::move(fake), KeyBindings{}, [this] { return now; });
-        window->show();
-    }
-    // Time passes, and the replay handles what has come due, as its timer would.
-    void Pass(std::uint64_t milliseconds) {
-        now += milliseconds;
-        window->Demos().CatchUp();
-    }
-    // A key as the player presses it: the window's shortcuts first, then the window itself.
-    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::KeypadModifier) {
-        QApplication::setActiveWindow(window.get());
-        QTest::keyClick(window.get(), Qt::Key(key), modifiers);
-    }
-    void StopTimers() {
-        Named<QTimer>(*window, "playerTimer")->stop();
-        Named<QTimer>(*window, "enemyTimer")->stop();
-        Named<QTimer>(*window, "finishTimer")->stop();
-    }
-    QStringList Boxes() const {
-        QStringList texts;
-        for (const auto& box : dialogs->boxes)
-            texts << box.text;
-        return texts;
-    }
-
-    std::uint64_t now = 1000;
-    FakeDialogs* dialogs;
-    std::unique_ptr<GameWindow> window;
-};
 
 // A ring of floor round a block of wall: the enemies keep passing the player.
 void WriteRing(const std::string& path) {
@@ -68,7 +31,7 @@ class DemoWindowTest : public ::testing::Test {
     DemoWindowTest() { WriteRing(map); }
 
     // `w` plays the ring, recording its games into `demo`; the test is the clock.
-    void RecordRing(Window& w) {
+    void RecordRing(TestGameWindow& w) {
         w.window->RecordInto(demo);
         w.window->StartMapAt(map);
         w.StopTimers();
@@ -81,13 +44,16 @@ class DemoWindowTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
-    Window recorded;
+    TestGameWindow recorded;
     GameWindow& a = *recorded.window;
     RecordRing(recorded);
     Named<QAction>(a, "enemySpeedAction3")->trigger();
     Named<QAction>(a, "hideMapAction")->trigger();  // the map shown
     for (int round = 0; round < 400 && a.State().Lives > 0; ++round) {
-        recorded.Key(round % 3 == 0 ? Qt::Key_8 : round % 3 == 1 ? Qt::Key_6 : Qt::Key_1);
+        recorded.Key(round % 3 == 0   ? Qt::Key_8
+                     : round % 3 == 1 ? Qt::Key_6
+                                      : Qt::Key_1,
+                     Qt::KeypadModifier);
         a.TickPlayer();
         if (round % 2 == 0) a.TickEnemies();
         if (round % 5 == 0) a.CheckFinish();
@@ -102,7 +68,7 @@ TEST_F(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
         if (round % 4 == 0) recorded.Pass(3);  // some pace to replay
     }
     ASSERT_EQ(a.State().Lives, 0) << "the ring should have cost every life";
-    recorded.Key(Qt::Key_4);  // a key after the death is part of the game too
+    recorded.Key(Qt::Key_4, Qt::KeypadModifier);  // a key after the death is part of the game too
     a.CheckFinish();
     QCoreApplication::processEvents();  // the death box, and the demo written before it
     ASSERT_TRUE(recorded.Boxes().contains("あなたは死にました"));
@@ -114,7 +80,7 @@ TEST_F(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
     EXPECT_TRUE(std::any_of(read.events.begin(), read.events.end(),
                             [](const DemoEvent& e) { return e.kind == GameEvent::Pause; }));
 
-    Window replayed;
+    TestGameWindow replayed;
     GameWindow& b = *replayed.window;
     ASSERT_TRUE(b.Replay(demo));
     EXPECT_TRUE(b.Demos().Replaying());
@@ -123,8 +89,8 @@ TEST_F(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
     EXPECT_FALSE(Named<QMenu>(b, "stagesMenu")->isEnabled());
     EXPECT_FALSE(b.acceptDrops());
     EXPECT_FALSE(Named<QTimer>(b, "playerTimer")->isActive());
-    replayed.Key(Qt::Key_8);  // the player's keys are not heard
-    replayed.Key(Qt::Key_4);
+    replayed.Key(Qt::Key_8, Qt::KeypadModifier);  // the player's keys are not heard
+    replayed.Key(Qt::Key_4, Qt::KeypadModifier);
     replayed.Key(Qt::Key_N, Qt::ControlModifier);
     // The pause keys hold the replay and let it go on.
     ASSERT_FALSE(b.Demos().ReplayOver());
@@ -153,7 +119,7 @@ TEST_F(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
 }
 
 TEST_F(DemoWindowTest, AGameStartedWhileHeldIsRecordedFromItsStart) {
-    Window w;
+    TestGameWindow w;
     GameWindow& window = *w.window;
     RecordRing(w);
     for (int i = 0; i < 400 && window.State().Lives > 0; ++i)
@@ -163,7 +129,7 @@ TEST_F(DemoWindowTest, AGameStartedWhileHeldIsRecordedFromItsStart) {
     window.StartMapAt(map);  // the lives back at five, and the game resumed
     EXPECT_FALSE(window.Held());
     w.StopTimers();
-    w.Key(Qt::Key_8);
+    w.Key(Qt::Key_8, Qt::KeypadModifier);
     window.TickPlayer();
     window.TickEnemies();
     window.close();
@@ -175,7 +141,7 @@ TEST_F(DemoWindowTest, AGameStartedWhileHeldIsRecordedFromItsStart) {
 }
 
 TEST_F(DemoWindowTest, AFileThatIsNoDemoIsRefusedInABox) {
-    Window w;
+    TestGameWindow w;
     EXPECT_FALSE(w.window->Replay(map));
     ASSERT_EQ(w.dialogs->boxes.size(), 1u);
     EXPECT_TRUE(w.dialogs->boxes[0].error);
@@ -186,7 +152,7 @@ TEST_F(DemoWindowTest, AFileThatIsNoDemoIsRefusedInABox) {
 }
 
 TEST_F(DemoWindowTest, WithoutADemoTheBoxesOpenInsideTheTick) {
-    Window w;
+    TestGameWindow w;
     w.window->StartMapAt(map);
     w.StopTimers();
     for (int i = 0; i < 2000 && w.window->State().Lives > 0; ++i)

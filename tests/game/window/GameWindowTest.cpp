@@ -21,6 +21,7 @@
 #include "testing/MapBuilder.h"
 #include "testing/NamedChild.h"
 #include "testing/TempFolder.h"
+#include "tests/support/GameWindowFixture.h"
 
 namespace {
 
@@ -33,15 +34,9 @@ QStringList Captions(const QList<QAction*>& actions) {
 
 class GameWindowTest : public ::testing::Test {
   protected:
-    GameWindowTest() {
-        auto fake = std::make_unique<FakeDialogs>();
-        dialogs = fake.get();
-        gameWindow = std::make_unique<GameWindow>(std::move(fake));
-        gameWindow->show();
-    }
-
-    FakeDialogs* dialogs;
-    std::unique_ptr<GameWindow> gameWindow;
+    TestGameWindow game;
+    std::unique_ptr<GameWindow>& gameWindow = game.window;
+    FakeDialogs*& dialogs = game.dialogs;
     TempFolder folder;
 };
 
@@ -341,10 +336,10 @@ TEST(Languages, OneAtATime) {
 
     // The source texts without a catalogue; English ones with it, menus and messages alike.
     const auto captions = [] {
-        GameWindow window(std::make_unique<FakeDialogs>());
-        return QStringList{Named<QMenu>(window, "settingsMenu")->title(),
-                           Named<QAction>(window, "hideMapAction")->text(),
-                           Named<QAction>(window, "viewSizeAction6")->text()};
+        const TestGameWindow game;
+        return QStringList{Named<QMenu>(*game.window, "settingsMenu")->title(),
+                           Named<QAction>(*game.window, "hideMapAction")->text(),
+                           Named<QAction>(*game.window, "viewSizeAction6")->text()};
     };
     EXPECT_EQ(captions(), (QStringList{"設定", "マップ非表示", "フルウインドー"}));
     QTranslator english;
@@ -391,8 +386,7 @@ TEST_F(GameWindowTest, MenuItemsSetTheTickSpeedAndSize) {
 TEST_F(GameWindowTest, EachCommandHasItsKeyAndTheMenusReadAsBefore) {
     QDir::setCurrent(QString::fromStdString(folder.Path()));
     const auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QApplication::setActiveWindow(gameWindow.get());
-        QTest::keyClick(gameWindow.get(), Qt::Key(key), modifiers);
+        game.Key(key, modifiers);
     };
     dialogs->answers = {QString()};
     press(Qt::Key_O, Qt::ControlModifier);

@@ -19,6 +19,7 @@
 #include "testing/MapBuilder.h"
 #include "testing/NamedChild.h"
 #include "testing/TempFolder.h"
+#include "tests/support/GameWindowFixture.h"
 
 namespace {
 
@@ -42,10 +43,9 @@ class PlayersChoicesTest : public ::testing::Test {
     }
     std::unique_ptr<GameWindow> StartedWith(const GamePreferences& preferences,
                                             QSettings* store = nullptr) {
-        auto window = std::make_unique<GameWindow>(std::make_unique<FakeDialogs>());
-        window->show();
-        window->UsePreferences(preferences, store);
-        return window;
+        TestGameWindow started;
+        started.window->UsePreferences(preferences, store);
+        return std::move(started.window);
     }
     // A game on an open field, so that the timers run.
     void Play(GameWindow& window) {
@@ -58,12 +58,6 @@ class PlayersChoicesTest : public ::testing::Test {
     TempFolder folder;
     QString file;
 };
-
-// A key as the player presses it: the window's shortcuts first, then the window itself.
-void Press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QApplication::setActiveWindow(window);
-    QTest::keyClick(window, Qt::Key(key), modifiers);
-}
 
 // The window's client area as the screen shows it.
 QImage Shown(GameWindow& window) {
@@ -212,7 +206,7 @@ TEST_F(PlayersChoicesTest, PauseStopsEveryTimerAndResumesWithTheirPeriods) {
     Named<QAction>(*window, "enemySpeedAction4")->trigger();
     const QString caption = window->windowTitle();
     const auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        Press(window.get(), key, modifiers);
+        PressKey(*window, key, modifiers);
     };
     for (const int key : {int(Qt::Key_P), int(Qt::Key_Pause)}) {
         press(key);
@@ -285,18 +279,18 @@ TEST_F(PlayersChoicesTest, FullScreenTogglesAndAFullWindowViewFollowsIt) {
     const auto window = StartedWith({});
     Named<QAction>(*window, "viewSizeAction6")->trigger();
     const int before = window->State().View.Width;
-    Press(window.get(), Qt::Key_Escape);  // Esc leaves full screen only
+    PressKey(*window, Qt::Key_Escape);  // Esc leaves full screen only
     EXPECT_FALSE(window->isFullScreen());
-    Press(window.get(), Qt::Key_F11);
+    PressKey(*window, Qt::Key_F11);
     EXPECT_TRUE(window->isFullScreen());
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_EQ(window->State().View.Width, window->ClientSize().width() - 32);
-    Press(window.get(), Qt::Key_Escape);
+    PressKey(*window, Qt::Key_Escape);
     EXPECT_FALSE(window->isFullScreen());
-    Press(window.get(), Qt::Key_Return, Qt::AltModifier);
+    PressKey(*window, Qt::Key_Return, Qt::AltModifier);
     EXPECT_TRUE(window->isFullScreen());
-    Press(window.get(), Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
+    PressKey(*window, Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
     EXPECT_FALSE(window->isFullScreen());
     QApplication::processEvents();
     QApplication::processEvents();
@@ -331,16 +325,16 @@ TEST_F(PlayersChoicesTest, PauseMarksTheViewInEverySizeAndResumingGivesItBack) {
         QAction* sizeAction = Named<QAction>(*window, "viewSizeAction" + QString::number(size));
         sizeAction->trigger();
         const QImage before = Shown(*window);
-        Press(window.get(), Qt::Key_P);
+        PressKey(*window, Qt::Key_P);
         ASSERT_TRUE(window->Held());
         expectMarked(Shown(*window), before, sizeAction->text().toUtf8().constData());
-        Press(window.get(), Qt::Key_Pause);
+        PressKey(*window, Qt::Key_Pause);
         ASSERT_FALSE(window->Held());
         EXPECT_EQ(Shown(*window), before) << size;
     }
     // Held into full screen: the mark follows the full window's view, and leaves with it.
     const auto toggleFullScreen = [&] {
-        Press(window.get(), Qt::Key_F11);
+        PressKey(*window, Qt::Key_F11);
         QApplication::processEvents();
         QApplication::processEvents();
     };
@@ -349,10 +343,10 @@ TEST_F(PlayersChoicesTest, PauseMarksTheViewInEverySizeAndResumingGivesItBack) {
     ASSERT_EQ(window->State().View.Width, window->ClientSize().width() - 32);
     const QImage fullBefore = Shown(*window);
     toggleFullScreen();
-    Press(window.get(), Qt::Key_P);
+    PressKey(*window, Qt::Key_P);
     toggleFullScreen();
     expectMarked(Shown(*window), fullBefore, "held into full screen");
-    Press(window.get(), Qt::Key_P);
+    PressKey(*window, Qt::Key_P);
     EXPECT_EQ(Shown(*window), fullBefore);
 }
 

@@ -17,6 +17,7 @@
 #include "testing/MapBuilder.h"
 #include "testing/NamedChild.h"
 #include "testing/TempFolder.h"
+#include "tests/support/GameWindowFixture.h"
 
 namespace {
 
@@ -30,15 +31,10 @@ QStringList Captions(const QMenu* menu) {
 class StagePlayTest : public ::testing::Test {
   protected:
     StagePlayTest() {
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.File("data")));
         std::filesystem::create_directory(folder.File("maps"));
         // Two floor cells side by side and no enemy: one step finishes it.
         for (const char* name : {"01-first.wad", "02-second.wad", "03-third.wad"})
             WriteMapFile(folder.File("maps/") + name, GridFromRows({"####", "#..#", "####"}), -1);
-        auto fake = std::make_unique<FakeDialogs>();
-        dialogs = fake.get();
-        gameWindow = std::make_unique<GameWindow>(std::move(fake));
-        gameWindow->show();
         gameWindow->UseMapsFolder(folder.File("maps"));
     }
     ~StagePlayTest() override { qunsetenv("XDG_DATA_HOME"); }
@@ -62,8 +58,11 @@ class StagePlayTest : public ::testing::Test {
     std::string RecordsFile() const { return folder.File("data/mazegame/records"); }
 
     TempFolder folder;
-    FakeDialogs* dialogs;
-    std::unique_ptr<GameWindow> gameWindow;
+    // The records in the test's folder: set before the window asks where they live.
+    const bool dataHome = qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.File("data")));
+    TestGameWindow game;
+    std::unique_ptr<GameWindow>& gameWindow = game.window;
+    FakeDialogs*& dialogs = game.dialogs;
 };
 
 }  // namespace
