@@ -7,7 +7,8 @@ build=(g++ cmake ninja-build ccache qt6-base-dev qt6-tools-dev qt6-l10n-tools li
 run=(fonts-ipafont-gothic qt6-translations-l10n)
 test=(libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev xvfb xdotool x11-utils x11-xserver-utils
       imagemagick numlockx desktop-file-utils groff-base clang libclang-rt-14-dev openbox
-      shared-mime-info libglib2.0-bin libxml2-utils at-spi2-core python3-pyatspi dbus-daemon)
+      shared-mime-info libglib2.0-bin libxml2-utils at-spi2-core python3-pyatspi dbus-daemon
+      orca speech-dispatcher)
 package=(debhelper dpkg-dev lintian appstream fakeroot)
 
 wanted=("${build[@]}" "${run[@]}")

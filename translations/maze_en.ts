@@ -469,6 +469,10 @@ Step on every floor cell and keep away from the enemies.
         <source>ステージ</source>
         <translation>Stages</translation>
     </message>
+    <message>
+        <source>残りの命</source>
+        <translation>Lives</translation>
+    </message>
 </context>
 <context>
     <name>KeyBindings</name>

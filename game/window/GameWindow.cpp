@@ -58,6 +58,7 @@ GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys,
     livesBar_->setRange(0, MaxLives);
     livesBar_->setValue(MaxLives);
     livesBar_->setTextVisible(false);
+    livesBar_->setAccessibleName(tr("残りの命"));
     livesBar_->hide();
 
     setFocusPolicy(Qt::StrongFocus);
@@ -324,7 +325,10 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void GameWindow::ShowCaption() {
-    setWindowTitle(ShownHeld() ? caption_ + tr(" [一時停止中]") : caption_);
+    const QString title = ShownHeld() ? caption_ + tr(" [一時停止中]") : caption_;
+    if (title == windowTitle()) return;
+    setWindowTitle(title);
+    notice_.Announce(title);
 }
 
 const QImage& GameWindow::Canvas() const {

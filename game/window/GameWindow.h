@@ -16,6 +16,7 @@
 #include "game/window/GameTitle.h"
 #include "game/window/KeyBindings.h"
 #include "game/window/PlayerCommand.h"
+#include "game/window/ScreenReaderNotice.h"
 
 class CanvasWidget;
 class QAction;
@@ -150,7 +151,8 @@ class GameWindow : public QMainWindow, private GameView {
     CanvasWidget* canvas_;
     QProgressBar* livesBar_;
     GamePainter painter_;
-    QString caption_;  // the counts, or the game's name before the first game
+    QString caption_;                  // the counts, or the game's name before the first game
+    ScreenReaderNotice notice_{this};  // each new caption, for a screen reader
     QSettings* store_ = nullptr;
     std::optional<int> enemySpeedChoice_, viewSizeChoice_;  // as chosen in this run
     GamePause pause_{playerTimer_, enemyTimer_, finishTimer_};

@@ -9,13 +9,7 @@ source "$(dirname "$0")/lib.sh"
 editor=$1
 /usr/bin/python3 -c "import pyatspi" 2>/dev/null || fail "python3-pyatspi is missing"
 start_x
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do
-    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-        --method org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-    sleep 0.1
-done
+start_accessibility_bus
 heard="$work/heard.txt"
 /usr/bin/python3 "$(dirname "$0")/screen_reader.py" "$heard" 2>"$work/reader.log" &
 pids+=($!)

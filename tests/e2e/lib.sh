@@ -69,6 +69,19 @@ start_program() {
     read_window_geometry
 }
 
+# The accessibility bus of this session (run the test under dbus-run-session), for a screen
+# reader or an AT-SPI client.
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 50); do
+        gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+            --method org.a11y.Bus.GetAddress >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "no accessibility bus"
+}
+
 # Where the window is and how large: window_x, window_y, window_width, window_height.
 read_window_geometry() {
     read -r window_x window_y window_width window_height < <(
