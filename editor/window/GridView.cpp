@@ -1,5 +1,7 @@
 #include "editor/window/GridView.h"
 
+#include "widgets/PartAccessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -18,37 +20,29 @@ class GridAccessible;
 // One cell of the grid as assistive technology sees it: a table cell named by the grid's words
 // for it ("Column 3, row 2: floor"), focused while the keyboard cursor is on it, with its
 // column and row.
-class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CellAccessible : public PartAccessible, public QAccessibleTableCellInterface {
   public:
-    CellAccessible(GridView* view, GridCell cell) : view_(view), cell_(cell) {}
+    CellAccessible(GridView* view, GridCell cell) : PartAccessible(view), cell_(cell) {}
 
-    bool isValid() const override { return view_ != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return view_ ? QAccessible::queryAccessibleInterface(view_) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text kind) const override {
-        if (!view_ || (kind != QAccessible::Name && kind != QAccessible::Value)) return {};
-        return view_->DescribeCell ? view_->DescribeCell(cell_) : QString();
+        const GridView* view = View();
+        if (!view || (kind != QAccessible::Name && kind != QAccessible::Value)) return {};
+        return view->DescribeCell ? view->DescribeCell(cell_) : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        if (!view_) return {};
-        const QRect square = view_->ZoomedSquare(cell_);
-        return {view_->mapToGlobal(square.topLeft()), square.size()};
+        const GridView* view = View();
+        if (!view) return {};
+        const QRect square = view->ZoomedSquare(cell_);
+        return {view->mapToGlobal(square.topLeft()), square.size()};
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
         QAccessible::State state;
-        if (!view_) return state;
+        const GridView* view = View();
+        if (!view) return state;
         state.focusable = IsInteriorCell(cell_);
-        state.focused = view_->hasFocus() && view_->CursorShown() && view_->CursorCell() == cell_;
-        state.invisible = !view_->isVisible();
+        state.focused = view->hasFocus() && view->CursorShown() && view->CursorCell() == cell_;
+        state.invisible = !view->isVisible();
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -68,7 +62,8 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     QAccessibleInterface* table() const override { return parent(); }
 
   private:
-    QPointer<GridView> view_;
+    GridView* View() const { return static_cast<GridView*>(Owner()); }
+
     GridCell cell_;
 };
 
