@@ -35,6 +35,9 @@ CommandLine ReadCommandLineOrExit(int argc, char** argv,
     const QString program = QFileInfo(QCoreApplication::arguments().value(0)).fileName();
     if (!parser.parse(QCoreApplication::arguments())) FailWith(program, parser.errorText());
     if (parser.isSet(help)) parser.showHelp(0);
+    // --help-all, offered by the help option: the parser prints it with the Qt options the
+    // core application knows and exits, before any display is needed.
+    if (parser.isSet(QStringLiteral("help-all"))) parser.process(QCoreApplication::arguments());
     if (parser.isSet(version)) parser.showVersion();
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)

@@ -19,6 +19,11 @@ for program in "$game" "$editor"; do
     run "$program" --help
     [ "$status" = 0 ] || fail "$name --help exited $status: $err"
     grep -q -- '--version' <<<"$out" || fail "$name --help lists no options: $out"
+    # --help lists --help-all; it answers without a display too, and opens no window.
+    grep -q -- '--help-all' <<<"$out" || fail "$name --help does not offer --help-all: $out"
+    run "$program" --help-all
+    [ "$status" = 0 ] || fail "$name --help-all exited $status: $err"
+    grep -q -- '--version' <<<"$out" || fail "$name --help-all lists no options: $out"
     run "$program" --version
     [ "$status" = 0 ] || fail "$name --version exited $status: $err"
     grep -q '1\.0\.0' <<<"$out" || fail "$name --version says '$out'"
