@@ -473,6 +473,10 @@ Step on every floor cell and keep away from the enemies.
         <source>残りの命</source>
         <translation>Lives</translation>
     </message>
+    <message>
+        <source>START は、ゲームを始めたフォルダー (%1) の map02.wad を遊びます。ほかのマップは「ステージ」メニューか LOAD_FILE から選べます。</source>
+        <translation>Start plays map02.wad from the folder the game was started in (%1). Choose another map from the Stages menu, or with File → Open map….</translation>
+    </message>
 </context>
 <context>
     <name>KeyBindings</name>

@@ -2,6 +2,7 @@
 #include "game/core/DemoFile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -340,7 +341,13 @@ QSize GameWindow::ClientSize() const {
 }
 
 void GameWindow::StartDefaultMap() {
-    StartMap(QStringLiteral("map02.wad"));
+    // Started elsewhere than in the maps folder, the player learns where START looked and
+    // where the other maps are.
+    const QString missing =
+        tr("START は、ゲームを始めたフォルダー (%1) の map02.wad を遊びます。ほかのマップは"
+           "「ステージ」メニューか LOAD_FILE から選べます。")
+            .arg(QDir::currentPath());
+    if (PlayMap(FileSystemPath(QStringLiteral("map02.wad")), missing)) stages_->Leave();
 }
 
 void GameWindow::StartChosenMap() {
@@ -358,13 +365,16 @@ void GameWindow::StartMapAt(const std::string& path) {
     if (PlayMap(path)) stages_->Leave();
 }
 
-bool GameWindow::PlayMap(const std::string& path) {
+bool GameWindow::PlayMap(const std::string& path, const QString& whenMissing) {
     try {
         StartGame(state_, *this, path);
         return true;
     } catch (const MapFileError& error) {
-        dialogs_->Error(GameTitle(),
-                        MapFileErrorMessage(MapFileAction::Read, ShownFileName(path), error));
+        QString text = MapFileErrorMessage(MapFileAction::Read, ShownFileName(path), error);
+        if (!whenMissing.isEmpty() && error.GetKind() == MapFileError::Kind::Listed &&
+            error.Number() == ErrorFileNotFound)
+            text += QStringLiteral("\n\n") + whenMissing;
+        dialogs_->Error(GameTitle(), text);
     } catch (const MapRefusedError& error) {
         dialogs_->Error(GameTitle(), MapRefusedMessage(ShownFileName(path), error.Refusal()));
     }

@@ -94,8 +94,9 @@ class GameWindow : public QMainWindow, private GameView {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    // Plays a map; false when it was refused (in a box).
-    bool PlayMap(const std::string& path);
+    // Plays a map; false when it was refused (in a box, followed by `whenMissing` when the file
+    // is not there).
+    bool PlayMap(const std::string& path, const QString& whenMissing = {});
     void BuildMenus();
     // One item a caption, in `actions`; choosing item i calls `choose(i)`, then keeps it.
     template <std::size_t N>

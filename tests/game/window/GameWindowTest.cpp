@@ -109,9 +109,15 @@ TEST_F(GameWindowTest, AboutAndErrorBoxesCarryTheApplicationTitle) {
     EXPECT_TRUE(dialogs->boxes[0].text.contains("1.0.0"));
     EXPECT_TRUE(dialogs->boxes[1].error);
     EXPECT_EQ(dialogs->boxes[1].title, "Quorvel ！");
-    EXPECT_EQ(dialogs->boxes[1].text, "マップ ファイルを読み込めません\n" +
-                                          QString::fromStdString(folder.File("map02.wad")) +
-                                          "\n\nファイルが見つかりません (I/O エラー 2)。");
+    // The box as it always was, then where START looked and where the other maps are.
+    EXPECT_EQ(dialogs->boxes[1].text,
+              "マップ ファイルを読み込めません\n" +
+                  QString::fromStdString(folder.File("map02.wad")) +
+                  "\n\nファイルが見つかりません (I/O エラー 2)。\n\nSTART "
+                  "は、ゲームを始めたフォルダー (" +
+                  QString::fromStdString(folder.Path()) +
+                  ") の map02.wad を遊びます。ほかのマップは「ステージ」メニューか LOAD_FILE "
+                  "から選べます。");
     EXPECT_TRUE(Named<QProgressBar>(*gameWindow, "livesBar")->isHidden());
 }
 
@@ -291,6 +297,7 @@ TEST_F(GameWindowTest, AMapGivenAtStartPlaysOrShowsItsBox) {
     gameWindow->StartMap(QString::fromStdString(folder.File("missing.wad")));
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_TRUE(dialogs->boxes[0].error);
+    EXPECT_FALSE(dialogs->boxes[0].text.contains("START"));  // the hint is START's alone
     EXPECT_FALSE(Named<QTimer>(*gameWindow, "playerTimer")->isActive());
     WriteMapFile(folder.File("many.wad"), OpenField(), 31);
     gameWindow->StartMap(QString::fromStdString(folder.File("many.wad")));
