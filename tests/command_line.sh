@@ -42,6 +42,10 @@ grep -q -- '--keep-settings' <<<"$out" || fail "--help lacks --keep-settings"
 for option in --record --replay --verify; do
     grep -q -- "$option <FILE>" <<<"$out" || fail "--help lacks $option"
 done
+run "$editor" --help
+for key in Ctrl+Z Ctrl+S Ctrl+O F5 Ctrl+G Tab Ctrl+0; do
+    grep -q -- "$key" <<<"$out" || fail "mazeedit --help lacks $key: $out"
+done
 # One demo option at a time, and a map only with --record: refused before any display.
 for line in "--record a.demo --replay b.demo" "--verify a.demo --replay b.demo" \
     "--replay a.demo map.wad" "--verify=a.demo map.wad"; do

@@ -748,5 +748,21 @@ To turn the arrow keys off, write arrowKeys=false under [keys] in ~/.config/maze
         <source>設定ファイルの arrowKeys=false にかかわらず、矢印キーと「,」「.」でも動きます。</source>
         <translation>Walk with the arrow keys and &quot;,&quot; and &quot;.&quot; too, even when the settings file says arrowKeys=false.</translation>
     </message>
+    <message>
+        <source>キー:
+  Ctrl+Z: 元に戻す、Ctrl+Shift+Z・Ctrl+Y: やり直す
+  Ctrl+S: 保存、Ctrl+Shift+S: 名前を付けて保存、Ctrl+O: 配列ロード
+  Ctrl+W・Ctrl+Q: 閉じる
+  F5: この迷路をゲームで遊ぶ、Ctrl+G: ランダムな迷路
+  Tab で迷路へ。矢印キー・テンキーの 8 2 4 6: マスを選ぶ、Space・Enter: 壁と床を切り替える
+  Ctrl+Plus・Ctrl+Minus・Ctrl+0: 拡大、縮小、元の大きさ</source>
+        <translation>Keys:
+  Ctrl+Z: undo, Ctrl+Shift+Z or Ctrl+Y: redo
+  Ctrl+S: save, Ctrl+Shift+S: save as, Ctrl+O: load
+  Ctrl+W or Ctrl+Q: close
+  F5: play this maze in the game, Ctrl+G: a random maze
+  Tab to the grid, then the arrow keys or the number pad&apos;s 8 2 4 6: choose a cell, Space or Enter: turn it from wall to floor or back
+  Ctrl+Plus, Ctrl+Minus, Ctrl+0: zoom in, zoom out, actual size</translation>
+    </message>
 </context>
 </TS>

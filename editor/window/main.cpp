@@ -13,7 +13,18 @@ int main(int argc, char** argv) {
         words.name = EditorTitle();
         words.version = ProgramVersion;
         words.description =
-            QApplication::translate("main", "迷路の追いかけっこゲームのマップ エディター。");
+            QApplication::translate("main", "迷路の追いかけっこゲームのマップ エディター。") +
+            u'\n' + u'\n' +
+            QApplication::translate(
+                "main",
+                "キー:\n"
+                "  Ctrl+Z: 元に戻す、Ctrl+Shift+Z・Ctrl+Y: やり直す\n"
+                "  Ctrl+S: 保存、Ctrl+Shift+S: 名前を付けて保存、Ctrl+O: 配列ロード\n"
+                "  Ctrl+W・Ctrl+Q: 閉じる\n"
+                "  F5: この迷路をゲームで遊ぶ、Ctrl+G: ランダムな迷路\n"
+                "  Tab で迷路へ。矢印キー・テンキーの 8 2 4 6: マスを選ぶ、"
+                "Space・Enter: 壁と床を切り替える\n"
+                "  Ctrl+Plus・Ctrl+Minus・Ctrl+0: 拡大、縮小、元の大きさ");
         words.fileName = QStringLiteral("FILE");
         words.fileHelp = QApplication::translate("main", "開くマップ ファイル。");
         words.fileSyntax = QStringLiteral("[FILE]");
