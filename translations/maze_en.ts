@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>マップの敵の番号 %1 は 30 を超えています</source>
-        <translation>the map’s enemy number %1 is above 30</translation>
+        <translation>the map’s enemy count, %1, is above 30</translation>
     </message>
     <message>
         <source>マップにプレイヤーの置ける床がありません</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>配列ロード</source>
-        <translation>Load</translation>
+        <translation>Open…</translation>
     </message>
     <message>
         <source>敵の数</source>
@@ -234,11 +234,11 @@
     </message>
     <message>
         <source>この迷路はゲームで遊べません: %1</source>
-        <translation>The game cannot play this maze: %1</translation>
+        <translation>The game will refuse this maze: %1</translation>
     </message>
     <message>
         <source>このまま保存しますか？</source>
-        <translation>Save it anyway?</translation>
+        <translation>Save it all the same?</translation>
     </message>
     <message>
         <source>迷路は保存されていません。閉じる前に保存しますか？</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>このまま遊びますか？</source>
-        <translation>Play it anyway?</translation>
+        <translation>Start the game with it all the same?</translation>
     </message>
     <message>
         <source>いまの迷路のシード: %1</source>
@@ -506,7 +506,7 @@ F10: メニュー</source>
         <translation>Ctrl+O: Open map…
 Ctrl+N or F2: Start
 Ctrl+Q: Exit
-F10: the menus</translation>
+F10: open the menu bar</translation>
     </message>
 </context>
 <context>
@@ -548,7 +548,7 @@ F10: the menus</translation>
     </message>
     <message>
         <source>ファイルの終わりを越えて読もうとしました</source>
-        <translation>Read beyond end of file</translation>
+        <translation>The file ends before the map does</translation>
     </message>
     <message>
         <source>ディスクがいっぱいです</source>
@@ -556,7 +556,7 @@ F10: the menus</translation>
     </message>
     <message>
         <source>入出力エラー</source>
-        <translation>I/O error</translation>
+        <translation>Input or output error</translation>
     </message>
     <message>
         <source>フォルダー</source>
@@ -584,7 +584,7 @@ F10: the menus</translation>
     </message>
     <message>
         <source>%1 (I/O エラー %2)。</source>
-        <translation>%1 (I/O error %2).</translation>
+        <translation>%1 (error %2).</translation>
     </message>
     <message>
         <source>%1 (システム エラー %2)。</source>
@@ -592,7 +592,7 @@ F10: the menus</translation>
     </message>
     <message>
         <source>%1: フォルダーで、マップ ファイルではありません (I/O エラー %2)。</source>
-        <translation>%1: it is a folder, not a map file (I/O error %2).</translation>
+        <translation>%1: it is a folder, not a map file (error %2).</translation>
     </message>
     <message>
         <source>%1で、マップ ファイルではありません。</source>
@@ -618,7 +618,7 @@ F10: the menus</translation>
     </message>
     <message>
         <source>敵の数が %1 で、ゲームが扱えるのは %2 までです。</source>
-        <translation>it asks for %1 enemies, but the game can run at most %2.</translation>
+        <translation>its enemy number is %1, above the most the game allows, %2.</translation>
     </message>
     <message>
         <source>列 0～%1、行 0～%2 に、スタートできる床のマスがありません。</source>
@@ -667,8 +667,8 @@ cannot be played: %2</translation>
     <message>
         <source>保存されずに終わった迷路があります (%1、%2)。復元しますか？
 「いいえ」を選ぶと、その迷路は捨てられます。</source>
-        <translation>Some maze work was left unsaved (%1, %2). Restore it?
-“No” throws that maze away.</translation>
+        <translation>A maze was left unsaved (%1, %2). Restore it?
+If you choose No, it is deleted.</translation>
     </message>
     <message>
         <source>名前なし</source>
@@ -691,7 +691,7 @@ cannot be played: %2</translation>
     </message>
     <message>
         <source>すべてのステージを終えました。記録の合計時間: %1</source>
-        <translation>Every stage is finished. Total time of the records: %1</translation>
+        <translation>Every stage is finished. Total of your best times: %1</translation>
     </message>
 </context>
 <context>
@@ -726,11 +726,11 @@ cannot be played: %2</translation>
     </message>
     <message>
         <source>ステージのマップをこのフォルダーから読みます。</source>
-        <translation>Reads the stage maps from this folder.</translation>
+        <translation>Read the stage maps from this folder.</translation>
     </message>
     <message>
         <source>--record、--replay、--verify は一つだけで、マップは --record とだけ使えます</source>
-        <translation>use one of --record, --replay and --verify, and a map only with --record</translation>
+        <translation>use only one of --record, --replay and --verify; a map can be given only with --record</translation>
     </message>
     <message>
         <source>一人称視点の迷路の追いかけっこ。

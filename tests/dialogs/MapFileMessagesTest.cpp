@@ -38,18 +38,18 @@ TEST_F(MapFileMessages, ErrorTextsNameTheActionTheFileAndTheReason) {
     };
     const Case cases[] = {
         {MapFileAction::Read, "/maps/map02.wad", ErrorFileNotFound,
-         "Cannot read the map file\n/maps/map02.wad\n\nFile not found (I/O error 2)."},
+         "Cannot read the map file\n/maps/map02.wad\n\nFile not found (error 2)."},
         {MapFileAction::Read, "map02.wad", ErrorReadBeyondEnd,
          "Cannot read the map file\n" + cwd +
-             "/map02.wad\n\nRead beyond end of file (I/O error 100)."},
+             "/map02.wad\n\nThe file ends before the map does (error 100)."},
         {MapFileAction::Save, "/x/a.wad", ErrorAccessDenied,
-         "Cannot save the map file\n/x/a.wad\n\nFile access denied (I/O error 5)."},
+         "Cannot save the map file\n/x/a.wad\n\nFile access denied (error 5)."},
         {MapFileAction::Save, "/x/a.wad", ErrorDiskFull,
-         "Cannot save the map file\n/x/a.wad\n\nDisk full (I/O error 101)."},
+         "Cannot save the map file\n/x/a.wad\n\nDisk full (error 101)."},
         {MapFileAction::Read, "/x/a.wad", ErrorPathNotFound,
-         "Cannot read the map file\n/x/a.wad\n\nPath not found (I/O error 3)."},
+         "Cannot read the map file\n/x/a.wad\n\nPath not found (error 3)."},
         {MapFileAction::Read, "/x/a.wad", ErrorTooManyOpenFiles,
-         "Cannot read the map file\n/x/a.wad\n\nToo many open files (I/O error 4)."},
+         "Cannot read the map file\n/x/a.wad\n\nToo many open files (error 4)."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MapFileErrorMessage(c.action, c.fileName,
@@ -74,7 +74,7 @@ TEST_F(MapFileMessages, SystemErrorsAndSpecialFilesAreNamedForWhatTheyAre) {
          "It is a character device, not a map file."},
         {MapFileError::NotAFile(FileType::Socket, "/x/a.wad"), "It is a socket, not a map file."},
         {MapFileError::NotAFile(FileType::Folder, "/x/a.wad"),
-         "File access denied: it is a folder, not a map file (I/O error 5)."},
+         "File access denied: it is a folder, not a map file (error 5)."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MapFileErrorMessage(MapFileAction::Save, "/x/a.wad", c.error),
@@ -84,9 +84,9 @@ TEST_F(MapFileMessages, SystemErrorsAndSpecialFilesAreNamedForWhatTheyAre) {
 
 TEST_F(MapFileMessages, AShortFileSaysHowShortItIs) {
     for (const auto& [found, reason] :
-         {std::pair{100, "The file is 100 bytes long; a map file has 613 bytes (I/O error 100)."},
-          std::pair{1, "The file is 1 byte long; a map file has 613 bytes (I/O error 100)."},
-          std::pair{0, "The file is 0 bytes long; a map file has 613 bytes (I/O error 100)."}})
+         {std::pair{100, "The file is 100 bytes long; a map file has 613 bytes (error 100)."},
+          std::pair{1, "The file is 1 byte long; a map file has 613 bytes (error 100)."},
+          std::pair{0, "The file is 0 bytes long; a map file has 613 bytes (error 100)."}})
         EXPECT_EQ(MapFileErrorMessage(MapFileAction::Read, "/m/a.wad",
                                       MapFileError::TooShort(found, "/m/a.wad")),
                   QString("Cannot read the map file\n/m/a.wad\n\n") + reason);
@@ -95,8 +95,8 @@ TEST_F(MapFileMessages, AShortFileSaysHowShortItIs) {
 TEST_F(MapFileMessages, RefusalsSayWhy) {
     using Kind = MapRefusal::Kind;
     EXPECT_EQ(MapRefusedMessage("/m/many.wad", MapRefusal{Kind::TooManyEnemies, 31}),
-              "The map file\n/m/many.wad\ncannot be played: it asks for 31 enemies, but the game "
-              "can run at most 30.");
+              "The map file\n/m/many.wad\ncannot be played: its enemy number is 31, above the "
+              "most the game allows, 30.");
     EXPECT_EQ(MapRefusalReason(MapRefusal{Kind::NoStartCell, -1}),
               "it has no floor cell to start on in columns 0 to 27, rows 0 to 19.");
     EXPECT_EQ(MapRefusalReason(MapRefusal{Kind::NoEnemyCell, 0, 3, 1}),
