@@ -309,6 +309,66 @@ has been changed elsewhere since this maze was loaded or saved. Replace it?</tra
         <source>迷路は保存されていません。ほかのマップを開く前に保存しますか？</source>
         <translation>The maze has not been saved. Save it before opening another map?</translation>
     </message>
+    <message>
+        <source>%1。%2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>ペン</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>直線</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>四角</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>塗りつぶし</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>選択</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>押したまま動かすと、通ったマスを最初のマスと同じ種類に塗ります</source>
+        <translation>Drag to paint every cell you cross the way the first cell turned</translation>
+    </message>
+    <message>
+        <source>押した所から離した所まで、まっすぐにマスを塗ります</source>
+        <translation>A straight line of cells from where you press to where you let go</translation>
+    </message>
+    <message>
+        <source>角から角まで壁で囲みます。Shift を押したままなら中も壁にします</source>
+        <translation>A room of wall from corner to corner; with Shift held, filled with wall</translation>
+    </message>
+    <message>
+        <source>クリックしたマスとつながった同じ種類のマスを、もう一方の種類にします</source>
+        <translation>Turns the area of the clicked cell&apos;s kind into the other kind</translation>
+    </message>
+    <message>
+        <source>範囲を選びます。Ctrl+C でコピー、Ctrl+X で切り取り、Ctrl+V で貼り付け、Delete で壁にします</source>
+        <translation>Drag a selection; Ctrl+C copies, Ctrl+X cuts, Ctrl+V pastes, Delete turns it to wall</translation>
+    </message>
+    <message>
+        <source>%1 (%2)：%3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>迷路の検査</source>
+        <translation>Maze check</translation>
+    </message>
+    <message>
+        <source>選択範囲がありません</source>
+        <translation>Nothing selected</translation>
+    </message>
+    <message>
+        <source>クリップボードに迷路がありません</source>
+        <translation>The clipboard holds no maze</translation>
+    </message>
 </context>
 <context>
     <name>FileChangeWatch</name>
@@ -692,6 +752,112 @@ If you choose No, it is deleted.</translation>
     <message>
         <source>すべてのステージを終えました。記録の合計時間: %1</source>
         <translation>Every stage is finished. Total of your best times: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ToolWords</name>
+    <message>
+        <source>変化はありません</source>
+        <translation>Nothing changed</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n マスを塗りました</source>
+        <translation>
+            <numerusform>%n cell painted</numerusform>
+            <numerusform>%n cells painted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n マスを塗りつぶしました</source>
+        <translation>
+            <numerusform>%n cell filled</numerusform>
+            <numerusform>%n cells filled</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n マスを壁にしました</source>
+        <translation>
+            <numerusform>%n cell turned to wall</numerusform>
+            <numerusform>%n cells turned to wall</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>選択範囲 %1 × %2 をコピーしました</source>
+        <translation>Selection %1 × %2 copied</translation>
+    </message>
+    <message>
+        <source>選択範囲 %1 × %2 を切り取りました</source>
+        <translation>Selection %1 × %2 cut</translation>
+    </message>
+    <message>
+        <source>%1 × %2 を貼り付けました</source>
+        <translation>%1 × %2 pasted</translation>
+    </message>
+    <message>
+        <source>%1 × %2 を左右に反転しました</source>
+        <translation>%1 × %2 flipped left to right</translation>
+    </message>
+    <message>
+        <source>%1 × %2 を上下に反転しました</source>
+        <translation>%1 × %2 flipped top to bottom</translation>
+    </message>
+    <message>
+        <source>%1 × %2 を半回転しました</source>
+        <translation>%1 × %2 turned half round</translation>
+    </message>
+    <message>
+        <source>%1 × %2 を右に 90 度回しました</source>
+        <translation>%1 × %2 turned a quarter clockwise</translation>
+    </message>
+    <message>
+        <source>90 度回せるのは正方形の選択範囲だけです</source>
+        <translation>Only a square selection turns a quarter</translation>
+    </message>
+    <message>
+        <source>選択範囲 %1 × %2</source>
+        <translation>Selection %1 × %2</translation>
+    </message>
+    <message>
+        <source>始点を置きました</source>
+        <translation>Start marked</translation>
+    </message>
+    <message>
+        <source>取り消しました</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message numerus="yes">
+        <source>床 %n マス</source>
+        <translation>
+            <numerusform>%n floor cell</numerusform>
+            <numerusform>%n floor cells</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>切り離された床なし</source>
+        <translation>none cut off</translation>
+    </message>
+    <message numerus="yes">
+        <source>うち %n マスは切り離されています</source>
+        <translation>
+            <numerusform>%n cut off</numerusform>
+            <numerusform>%n cut off</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>敵を置けます</source>
+        <translation>room for the enemies</translation>
+    </message>
+    <message>
+        <source>プレイヤーを置けません</source>
+        <translation>no room for the player</translation>
+    </message>
+    <message>
+        <source>敵を置く場所がありません</source>
+        <translation>no room for the enemies</translation>
+    </message>
+    <message>
+        <source>%1・%2・%3</source>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>

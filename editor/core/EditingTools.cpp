@@ -137,8 +137,13 @@ ToolReport EditingTools::Release(std::optional<GridCell> cell, bool shift) {
     if (!drag_) return {};
     Drag drag = *drag_;
     drag_.reset();
-    // Outside the grid a line or a room ends where its preview last stood.
-    if (cell && tool_ != Tool::Pen) drag.end = ClampToInterior(*cell);
+    // A stroke reaches the cell let go over; outside the grid a line or a room ends where its
+    // preview last stood.
+    if (cell && tool_ == Tool::Pen)
+        ForEachLineCell(drag.end, *cell,
+                        [&](GridCell at) { document_.PaintDuringStroke(at, drag.open); });
+    else if (cell)
+        drag.end = ClampToInterior(*cell);
     if (cell) drag.filled = shift;
     return FinishDrag(drag);
 }

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTextStream>
+#include <QToolButton>
 #include <algorithm>
 #include <filesystem>
 #include <utility>
@@ -32,8 +34,10 @@
 #include "editor/window/GameLauncher.h"
 #include "editor/window/GridPicture.h"
 #include "editor/window/GridView.h"
+#include "editor/window/MazeClipboard.h"
 #include "editor/window/PlayStarter.h"
 #include "editor/window/RecoveryKeeper.h"
+#include "editor/window/ToolWords.h"
 #include "mapfile/MapFileError.h"
 #include "mapfile/RandomMaze.h"
 
@@ -41,7 +45,10 @@ namespace {
 
 // Room for the picture and every control, with a margin like the picture's own frame.
 constexpr int ClientWidth = 344;
-constexpr int ClientHeight = 216;  // 192 for the first controls, and the play and random buttons
+// 192 for the first controls, the play and random buttons; then the tool row and the check
+// line under the grid.
+constexpr int ClientHeight = 244;
+constexpr int ToolRowHeight = 22, CheckLineHeight = 28;
 constexpr int ControlsLeft = 264;
 constexpr int RepaintPeriod = 20;
 // The share of the doors a random maze opens beyond its perfect maze: enough loops to dodge an
@@ -74,6 +81,53 @@ QAction* MakeAction(QWidget* window, const char* name, const QList<QKeySequence>
     action->setShortcuts(keys);
     window->addAction(action);
     return action;
+}
+
+// The key of a button runs the button's command at once, before the next key is read (a
+// button's own shortcut would click it only after its pressed look, some 100 ms later); the
+// button still shows its press for that moment.
+QAction* MakeButtonKey(QWidget* window, QAbstractButton* button, const char* name,
+                       const QKeySequence& key) {
+    QAction* action = MakeAction(window, name, {key});
+    QObject::connect(action, &QAction::triggered, button, [button] {
+        if (!button->isEnabled()) return;
+        button->setDown(true);
+        QTimer::singleShot(100, button, [button] { button->setDown(false); });
+        emit button->clicked(button->isChecked());
+    });
+    return action;
+}
+
+// The keys of the tools: the count box keeps them for itself while it has the focus.
+const char* const ToolKeyProperty = "toolKey";
+bool IsToolKey(const QAction* action) {
+    return action->property(ToolKeyProperty).toBool();
+}
+
+struct ToolControl {
+    Tool tool;
+    const char* buttonName;
+    const char* actionName;
+    Qt::Key key;
+};
+constexpr ToolControl ToolControls[] = {
+    {Tool::Pen, "penToolButton", "penToolAction", Qt::Key_P},
+    {Tool::Line, "lineToolButton", "lineToolAction", Qt::Key_L},
+    {Tool::Rectangle, "rectangleToolButton", "rectangleToolAction", Qt::Key_R},
+    {Tool::Fill, "fillToolButton", "fillToolAction", Qt::Key_F},
+    {Tool::Select, "selectToolButton", "selectToolAction", Qt::Key_S},
+};
+
+// The cells of the overlay: those the preview would change, with their new kind.
+GridOverlay OverlayOf(const EditingTools& tools, const MazeGrid& maze) {
+    GridOverlay overlay;
+    if (const auto preview = tools.Preview())
+        for (int x = 0; x < GridColumns; ++x)
+            for (int y = 0; y < GridRows; ++y)
+                if (preview->At(x, y) != maze.At(x, y))
+                    overlay.changes.push_back({{x, y}, IsOpen(preview->At(x, y))});
+    overlay.selection = tools.Selection();
+    return overlay;
 }
 
 }  // namespace
@@ -136,12 +190,12 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     connect(clearButton_, &QPushButton::clicked, this, &EditorWindow::ClearMaze);
     connect(saveButton_, &QPushButton::clicked, this, &EditorWindow::SaveMaze);
     connect(loadButton_, &QPushButton::clicked, this, &EditorWindow::LoadMaze);
-    loadButton_->setShortcut(QKeySequence::Open);
     connect(playButton_, &QPushButton::clicked, this, &EditorWindow::PlayMaze);
     connect(randomButton_, &QPushButton::clicked, this,
             [this] { MakeRandomMaze(QRandomGenerator::global()->generate64()); });
-    playButton_->setShortcut(QKeySequence(Qt::Key_F5));
-    randomButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    MakeButtonKey(this, loadButton_, "loadAction", QKeySequence::Open);
+    MakeButtonKey(this, playButton_, "playAction", QKeySequence(Qt::Key_F5));
+    MakeButtonKey(this, randomButton_, "randomAction", QKeySequence(Qt::CTRL | Qt::Key_G));
     playButton_->setToolTip(tr("この迷路をゲームで遊びます (F5)"));
     randomButton_->setToolTip(tr("ランダムな迷路を作ります (Ctrl+G)"));
     // A child too, so that its timer is found among the window's; the pointer still deletes it
@@ -153,11 +207,7 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     });
     connect(fileWatch_.get(), &FileChangeWatch::ReloadWanted, this,
             [this] { LoadFrom(document_.FileName(), ShownFileName(document_.FileName()), false); });
-    gridView_->OnPress = [this](Qt::MouseButton, int x, int y) { ToggleCellAt(x, y); };
-    gridView_->OnToggleKey = [this](GridCell cell) {
-        document_.ToggleCell(cell);
-        gridView_->ReportCursorCell();
-    };
+    MakeToolControls();
     connect(enemyCountBox_, &QSpinBox::valueChanged, this, &EditorWindow::CountTyped);
     connect(repaintTimer_, &QTimer::timeout, this, &EditorWindow::RepaintIfPending);
     // The whole picture is redrawn within 20 ms of a change that asks for it; at rest the
@@ -193,6 +243,9 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     enemyCountBox_->installEventFilter(this);
     if (auto* edit = enemyCountBox_->findChild<QLineEdit*>()) edit->installEventFilter(this);
 
+    setTabOrder(randomButton_, toolButtons_[0]);
+    for (int i = 1; i < 5; ++i)
+        setTabOrder(toolButtons_[i - 1], toolButtons_[i]);
     gridView_->SetPictureSize(QSize(EditorPictureWidth, EditorPictureHeight));
     // The settings of this user's editor: ~/.config/mazeedit/mazeedit.conf.
     QTextStream complaints(stderr);
@@ -227,6 +280,16 @@ void EditorWindow::PlaceControls() {
     enemyCountBox_->setGeometry(left, 120, 65, 21);
     playButton_->setGeometry(left, 150, 72, 28);
     randomButton_->setGeometry(left, 182, 72, 28);
+    // The tool row and the check line under the grid, from the frame's left edge.
+    int toolLeft = EditorCellSize;
+    const int toolTop = gridView_->height() + 4;
+    for (QToolButton* button : toolButtons_) {
+        const int width = button->sizeHint().width();
+        button->setGeometry(toolLeft, toolTop, width, ToolRowHeight);
+        toolLeft += width + 2;
+    }
+    checkLabel_->setGeometry(EditorCellSize, toolTop + ToolRowHeight + 4,
+                             ClientWidth + shift - 2 * EditorCellSize, CheckLineHeight);
     resize(ClientWidth + shift,
            std::max(ClientHeight, gridView_->height() + ClientHeight - EditorPictureHeight));
     // A window grown by the zoom stays on its screen.
@@ -244,12 +307,7 @@ void EditorWindow::SetZoom(int zoom) {
 }
 
 void EditorWindow::Show(const DocumentChange& change) {
-    // One changed cell is painted at once; more are redrawn whole at the next tick.
-    if (change.cellsChanged == 1)
-        gridView_->UpdatePictureArea(
-            DrawGridCell(document_.Maze(), change.cell, gridView_->Picture()));
-    else if (change.cellsChanged > 1)
-        RequestRedraw();
+    if (change.cellsChanged > 0) ShowChangedCells();
     // A count being typed stays as it is unless this step changes the count.
     if (change.countChanged && !countFromBox_) ShowCountQuietly(document_.EnemyCount());
     recovery_->WorkChanged();
@@ -267,10 +325,169 @@ void EditorWindow::CountTyped(int count) {
 }
 
 QString EditorWindow::DescribeCell(GridCell cell) const {
-    return tr("列 %1、行 %2：%3")
-        .arg(cell.x)
-        .arg(cell.y)
-        .arg(IsOpen(document_.Maze().At(cell.x, cell.y)) ? tr("床") : tr("壁"));
+    const QString words =
+        tr("列 %1、行 %2：%3")
+            .arg(cell.x)
+            .arg(cell.y)
+            .arg(IsOpen(document_.Maze().At(cell.x, cell.y)) ? tr("床") : tr("壁"));
+    // What the last action did comes first, on the cell the cursor stands on.
+    if (announcement_.isEmpty() || cell != gridView_->CursorCell()) return words;
+    return tr("%1。%2").arg(announcement_, words);
+}
+
+void EditorWindow::ShowChangedCells() {
+    const MazeCheck check = document_.Check();
+    if (!redrawPending_)
+        for (const QRect& square :
+             gridPicture_.DrawChanges(document_.Maze(), check.reach, gridView_->Picture()))
+            gridView_->UpdatePictureArea(square);
+    checkLabel_->setText(MazeCheckWords(check));
+    gridView_->SetOverlay(OverlayOf(tools_, document_.Maze()));
+}
+
+void EditorWindow::MakeToolControls() {
+    const QString captions[] = {tr("ペン"), tr("直線"), tr("四角"), tr("塗りつぶし"), tr("選択")};
+    const QString tips[] = {
+        tr("押したまま動かすと、通ったマスを最初のマスと同じ種類に塗ります"),
+        tr("押した所から離した所まで、まっすぐにマスを塗ります"),
+        tr("角から角まで壁で囲みます。Shift を押したままなら中も壁にします"),
+        tr("クリックしたマスとつながった同じ種類のマスを、もう一方の種類にします"),
+        tr("範囲を選びます。Ctrl+C でコピー、Ctrl+X で切り取り、Ctrl+V で貼り付け、Delete で"
+           "壁にします")};
+    for (int i = 0; i < 5; ++i) {
+        const ToolControl& control = ToolControls[i];
+        auto* button = new QToolButton(this);
+        button->setObjectName(QLatin1String(control.buttonName));
+        button->setText(captions[i]);
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        button->setChecked(control.tool == tools_.Active());
+        const QString key = QKeySequence(control.key).toString(QKeySequence::NativeText);
+        button->setToolTip(tr("%1 (%2)：%3").arg(captions[i], key, tips[i]));
+        connect(button, &QToolButton::clicked, this, [this, control] { ChooseTool(control.tool); });
+        toolButtons_[i] = button;
+        toolActions_[i] =
+            MakeButtonKey(this, button, control.actionName, QKeySequence(control.key));
+    }
+    checkLabel_ = new QLabel(this);
+    checkLabel_->setObjectName(QStringLiteral("checkLabel"));
+    checkLabel_->setWordWrap(true);
+    checkLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    checkLabel_->setAccessibleName(tr("迷路の検査"));
+
+    copyAction_ = MakeAction(this, "copyAction", {QKeySequence(QKeySequence::Copy)});
+    cutAction_ = MakeAction(this, "cutAction", {QKeySequence(QKeySequence::Cut)});
+    pasteAction_ = MakeAction(this, "pasteAction", {QKeySequence(QKeySequence::Paste)});
+    deleteAction_ = MakeAction(this, "deleteAction", {QKeySequence(Qt::Key_Delete)});
+    flipLeftRightAction_ = MakeAction(this, "flipLeftRightAction", {QKeySequence(Qt::Key_H)});
+    flipTopBottomAction_ = MakeAction(this, "flipTopBottomAction", {QKeySequence(Qt::Key_V)});
+    turnHalfAction_ = MakeAction(this, "turnHalfAction", {QKeySequence(Qt::CTRL | Qt::Key_R)});
+    turnQuarterAction_ =
+        MakeAction(this, "turnQuarterAction", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)});
+    cancelAction_ = MakeAction(this, "cancelAction", {QKeySequence(Qt::Key_Escape)});
+    placePasteAction_ = MakeAction(this, "placePasteAction",
+                                   {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    placePasteAction_->setEnabled(false);
+    for (QAction* action : toolActions_)
+        action->setProperty(ToolKeyProperty, true);
+    for (QAction* action : {copyAction_, cutAction_, pasteAction_, deleteAction_,
+                            flipLeftRightAction_, flipTopBottomAction_, turnHalfAction_,
+                            turnQuarterAction_, cancelAction_, placePasteAction_})
+        action->setProperty(ToolKeyProperty, true);
+    connect(copyAction_, &QAction::triggered, this, [this] { CopySelection(false); });
+    connect(cutAction_, &QAction::triggered, this, [this] { CopySelection(true); });
+    connect(pasteAction_, &QAction::triggered, this, &EditorWindow::PasteFromClipboard);
+    connect(deleteAction_, &QAction::triggered, this,
+            [this] { AfterTool(tools_.DeleteSelection()); });
+    connect(flipLeftRightAction_, &QAction::triggered, this,
+            [this] { AfterTool(tools_.FlipLeftRight()); });
+    connect(flipTopBottomAction_, &QAction::triggered, this,
+            [this] { AfterTool(tools_.FlipTopBottom()); });
+    connect(turnHalfAction_, &QAction::triggered, this, [this] { AfterTool(tools_.TurnHalf()); });
+    connect(turnQuarterAction_, &QAction::triggered, this,
+            [this] { AfterTool(tools_.TurnQuarter()); });
+    connect(cancelAction_, &QAction::triggered, this, [this] { AfterTool(tools_.Cancel()); });
+    connect(placePasteAction_, &QAction::triggered, this,
+            [this] { AfterTool(tools_.PlacePaste()); });
+
+    const auto cellAt = [this](int x, int y) { return GridCellAt(x, y, gridView_->Zoom()); };
+    gridView_->OnPress = [this, cellAt](Qt::MouseButton, int x, int y,
+                                        Qt::KeyboardModifiers modifiers) {
+        AfterTool(tools_.Press(cellAt(x, y), modifiers & Qt::ShiftModifier));
+    };
+    gridView_->OnPointerMove = [this, cellAt](int x, int y, Qt::KeyboardModifiers modifiers) {
+        tools_.MoveTo(cellAt(x, y), modifiers & Qt::ShiftModifier);
+        gridView_->SetOverlay(OverlayOf(tools_, document_.Maze()));
+    };
+    gridView_->OnRelease = [this, cellAt](int x, int y, Qt::KeyboardModifiers modifiers) {
+        // Let go outside the grid, a stroke ends where it last was.
+        const std::optional<GridCell> cell =
+            gridView_->rect().contains(x, y) ? std::optional(cellAt(x, y)) : std::nullopt;
+        AfterTool(tools_.Release(cell, modifiers & Qt::ShiftModifier));
+    };
+    gridView_->OnGrabLost = [this] { AfterTool(tools_.Release(std::nullopt, false)); };
+    gridView_->OnLeave = [this] {
+        tools_.Leave();
+        gridView_->SetOverlay(OverlayOf(tools_, document_.Maze()));
+    };
+    gridView_->OnApplyKey = [this](GridCell cell, bool shift) {
+        const bool toggle = tools_.Active() == Tool::Pen && !tools_.Pasting();
+        const ToolReport report = tools_.ApplyAt(cell, shift);
+        // A toggle is heard as the cell's new kind, as it always was.
+        if (toggle) return gridView_->ReportCursorCell();
+        AfterTool(report);
+    };
+    gridView_->OnCursorMoved = [this](GridCell cell) {
+        announcement_.clear();
+        tools_.CursorAt(cell);
+        gridView_->SetOverlay(OverlayOf(tools_, document_.Maze()));
+    };
+    gridView_->OnShiftStep = [this](GridCell from, GridCell to) {
+        AfterTool(tools_.ShiftStep(from, to));
+    };
+    gridView_->OnShiftReleased = [this] { AfterTool(tools_.EndKeyboardStroke()); };
+}
+
+void EditorWindow::ChooseTool(Tool tool) {
+    tools_.Choose(tool);
+    for (int i = 0; i < 5; ++i)
+        toolButtons_[i]->setChecked(ToolControls[i].tool == tool);
+    AfterTool({});
+}
+
+void EditorWindow::AfterTool(const ToolReport& report) {
+    gridView_->SetOverlay(OverlayOf(tools_, document_.Maze()));
+    placePasteAction_->setEnabled(tools_.Pasting());
+    Announce(ToolReportWords(report));
+}
+
+void EditorWindow::Announce(const QString& words) {
+    if (words.isEmpty()) return;
+    announcement_ = words;
+    // Through the cell the cursor stands on, as the grid tells every change of a cell.
+    if (gridView_->hasFocus() && gridView_->CursorShown()) gridView_->ReportCursorCell();
+}
+
+void EditorWindow::CopySelection(bool cut) {
+    ToolReport report;
+    const auto block = cut ? tools_.Cut(report) : tools_.Copy(report);
+    if (!block) return Announce(tr("選択範囲がありません"));
+    QGuiApplication::clipboard()->setMimeData(BlockAsMimeData(*block).release());
+    AfterTool(report);
+}
+
+GridCell EditorWindow::PasteCell() const {
+    if (gridView_->CursorShown()) return gridView_->CursorCell();
+    const QPoint at = gridView_->mapFromGlobal(QCursor::pos());
+    if (gridView_->rect().contains(at)) return GridCellAt(at.x(), at.y(), gridView_->Zoom());
+    return {FirstInteriorColumn, FirstInteriorRow};
+}
+
+void EditorWindow::PasteFromClipboard() {
+    auto block = BlockFromMimeData(QGuiApplication::clipboard()->mimeData());
+    if (!block) return Announce(tr("クリップボードに迷路がありません"));
+    tools_.StartPaste(std::move(*block), PasteCell());
+    AfterTool({});
 }
 
 void EditorWindow::RequestRedraw() {
@@ -281,7 +498,9 @@ void EditorWindow::RequestRedraw() {
 void EditorWindow::RepaintIfPending() {
     if (!redrawPending_) return;
     redrawPending_ = false;
-    DrawGrid(document_.Maze(), gridView_->Picture());
+    const MazeCheck check = document_.Check();
+    gridPicture_.DrawAll(document_.Maze(), check.reach, gridView_->Picture());
+    checkLabel_->setText(MazeCheckWords(check));
     gridView_->update();
 }
 
@@ -460,6 +679,15 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
         IsUndoOrRedo(*static_cast<QKeyEvent*>(event))) {
         event->ignore();
         return true;
+    }
+    // The tools' keys work wherever the focus is but in the count box, which keeps its keys.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* action : actions())
+            if (action->shortcuts().contains(key) && IsToolKey(action)) {
+                event->accept();
+                return true;
+            }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "dialogs/ModalDialogs.h"
+#include "editor/core/EditingTools.h"
 #include "editor/core/MazeDocument.h"
 #include "editor/window/EditorTitle.h"
+#include "editor/window/GridPicture.h"
 
 class EditorSession;
 class FileChangeWatch;
@@ -17,6 +19,7 @@ class PlayStarter;
 class RecoveryKeeper;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class EnemyCountBox;
 class QSettings;
 class QTextStream;
@@ -70,6 +73,16 @@ class EditorWindow : public QWidget {
     // Writes or removes the recovery copy, as the work stands.
     void KeepRecoveryCopy();
 
+    const EditingTools& Tools() const { return tools_; }
+    void ChooseTool(Tool tool);
+    // The selection to the clipboard; with `cut`, its cells then turn to wall.
+    void CopySelection(bool cut);
+    // Shows the clipboard's block under the pointer or at the keyboard cursor, to be placed by
+    // a click or Return; anything that is not a block of maze changes nothing.
+    void PasteFromClipboard();
+    // The last thing said to a screen reader about an action.
+    const QString& LastAnnouncement() const { return announcement_; }
+
     EditorSession& Session() { return *session_; }
     void SetGameLauncher(std::unique_ptr<GameLauncher> launcher);
 
@@ -102,6 +115,13 @@ class EditorWindow : public QWidget {
     // The question before writing a maze that cannot be played or finished.
     bool AskAboutWarning(const SaveWarning& warning, const QString& question);
     QString DescribeCell(GridCell cell) const;
+    void MakeToolControls();
+    // After every action of a tool: the overlay as the tools show it, and what to say.
+    void AfterTool(const ToolReport& report);
+    void Announce(const QString& words);
+    // The cells a change made look otherwise are repainted at once; the check line follows.
+    void ShowChangedCells();
+    GridCell PasteCell() const;
 
     // The controls, the keys' actions and the repaint timer: each has its member's name, without
     // the underscore, as its object name.
@@ -125,8 +145,26 @@ class EditorWindow : public QWidget {
     // Ctrl+Shift+S is Save As. The Save button always asks for the name.
     QAction* saveAction_;
     QAction* saveAsAction_;
+    // After the first controls: the tool row, each tool with its key, and the line that tells
+    // what the live check finds.
+    QToolButton* toolButtons_[5];
+    QLabel* checkLabel_;
+    QAction* toolActions_[5];
+    QAction* copyAction_;
+    QAction* cutAction_;
+    QAction* pasteAction_;
+    QAction* deleteAction_;
+    QAction* flipLeftRightAction_;
+    QAction* flipTopBottomAction_;
+    QAction* turnHalfAction_;
+    QAction* turnQuarterAction_;
+    QAction* cancelAction_;
+    QAction* placePasteAction_;  // Return while a paste waits, wherever the focus is
 
     MazeDocument document_;
+    EditingTools tools_{document_};
+    GridPicture gridPicture_;
+    QString announcement_;
     std::unique_ptr<ModalDialogs> dialogs_;
     std::unique_ptr<QSettings> settings_;  // none when the file must not be touched
     std::unique_ptr<EditorSession> session_;

@@ -179,6 +179,20 @@ bool IsToggleKey(int key) {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// Previews and the selection are outlined in this colour, which neither the maze nor the
+// cursor uses.
+constexpr QRgb OverlayCyan = 0xff40e0ffu;
+
+// A frame `width` pixels wide just inside `square`.
+void FrameInside(QPainter& painter, const QRect& square, int width, const QColor& colour) {
+    painter.fillRect(QRect(square.left(), square.top(), square.width(), width), colour);
+    painter.fillRect(QRect(square.left(), square.bottom() - width + 1, square.width(), width),
+                     colour);
+    painter.fillRect(QRect(square.left(), square.top(), width, square.height()), colour);
+    painter.fillRect(QRect(square.right() - width + 1, square.top(), width, square.height()),
+                     colour);
+}
+
 }  // namespace
 
 GridView::GridView(QWidget* parent) : ImageView(parent) {
@@ -189,6 +203,8 @@ GridView::GridView(QWidget* parent) : ImageView(parent) {
     (void)factoryInstalled;
     // Reached with Tab only: a click must not take the focus from the count box.
     setFocusPolicy(Qt::TabFocus);
+    // The pointer is followed without a button too: a fill and a paste show where they would go.
+    setMouseTracking(true);
 }
 
 GridView::~GridView() = default;
@@ -208,17 +224,77 @@ QRect GridView::ZoomedSquare(GridCell cell) const {
     return {square.topLeft() * Zoom(), square.size() * Zoom()};
 }
 
-// An outline one picture pixel wide inside the square: the cell's colour shows within.
+// A preview cell shows the kind it would take inside a cyan frame; the selection is framed in
+// cyan; the cursor is an outline one picture pixel wide inside its square, in white.
 void GridView::PaintOver(QPainter& painter, const QRegion& region) {
-    if (!cursorShown_) return;
-    const QRect square = ZoomedSquare(cursor_);
     const int w = Zoom();
     painter.setClipRegion(region);
-    for (const QRect& edge : {QRect(square.left(), square.top(), square.width(), w),
-                              QRect(square.left(), square.bottom() - w + 1, square.width(), w),
-                              QRect(square.left(), square.top(), w, square.height()),
-                              QRect(square.right() - w + 1, square.top(), w, square.height())})
-        painter.fillRect(edge, Qt::white);
+    for (const auto& [cell, open] : overlay_.changes) {
+        const QRect square = ZoomedSquare(cell);
+        painter.fillRect(square, QColor::fromRgb(open ? 0xff000000u : 0xff808000u));
+        FrameInside(painter, square, w, QColor::fromRgb(OverlayCyan));
+    }
+    if (overlay_.selection) {
+        const CellRect& cells = *overlay_.selection;
+        const QRect area =
+            ZoomedSquare({cells.left, cells.top}).united(ZoomedSquare({cells.right, cells.bottom}));
+        FrameInside(painter, area, w, QColor::fromRgb(OverlayCyan));
+    }
+    if (cursorShown_) FrameInside(painter, ZoomedSquare(cursor_), w, Qt::white);
+}
+
+QRect GridView::OverlayArea(const GridOverlay& overlay) const {
+    QRect area;
+    for (const auto& change : overlay.changes)
+        area = area.united(ZoomedSquare(change.first));
+    if (overlay.selection)
+        area = area.united(ZoomedSquare({overlay.selection->left, overlay.selection->top}))
+                   .united(ZoomedSquare({overlay.selection->right, overlay.selection->bottom}));
+    return area;
+}
+
+void GridView::SetOverlay(GridOverlay overlay) {
+    if (overlay == overlay_) return;
+    const QRect before = OverlayArea(overlay_);
+    overlay_ = std::move(overlay);
+    update(before.united(OverlayArea(overlay_)));
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (OnPointerMove) OnPointerMove(at.x(), at.y(), event->modifiers());
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->buttons() != Qt::NoButton) return;  // the stroke ends with the last button
+    buttonHeld_ = false;
+    const QPoint at = event->position().toPoint();
+    if (OnRelease) OnRelease(at.x(), at.y(), event->modifiers());
+}
+
+void GridView::leaveEvent(QEvent* event) {
+    if (!buttonHeld_ && OnLeave) OnLeave();
+    ImageView::leaveEvent(event);
+}
+
+void GridView::changeEvent(QEvent* event) {
+    // Another window took the pointer while a button was held: the stroke ends there.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && buttonHeld_) {
+        buttonHeld_ = false;
+        if (OnGrabLost) OnGrabLost();
+    }
+    ImageView::changeEvent(event);
+}
+
+void GridView::focusOutEvent(QFocusEvent* event) {
+    if (OnShiftReleased) OnShiftReleased();
+    ImageView::focusOutEvent(event);
+}
+
+void GridView::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Shift && !event->isAutoRepeat() && OnShiftReleased)
+        OnShiftReleased();
+    ImageView::keyReleaseEvent(event);
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
@@ -229,7 +305,8 @@ void GridView::mousePressEvent(QMouseEvent* event) {
     }
     // The keyboard goes on from the pressed cell.
     if (const auto cell = InteriorCellAt(at.x(), at.y(), Zoom())) cursor_ = *cell;
-    if (OnPress) OnPress(event->button(), at.x(), at.y());
+    buttonHeld_ = true;
+    if (OnPress) OnPress(event->button(), at.x(), at.y(), event->modifiers());
 }
 
 // The second press of a double click is a press like the first.
@@ -238,14 +315,18 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
     if (const auto step = CursorStep(*event)) {
+        const GridCell from = cursor_;
         MoveCursor({std::clamp(cursor_.x + step->x(), FirstInteriorColumn, LastInteriorColumn),
                     std::clamp(cursor_.y + step->y(), FirstInteriorRow, LastInteriorRow)});
+        if (shift && OnShiftStep) OnShiftStep(from, cursor_);
         return;
     }
-    if (IsToggleKey(event->key()) && !(event->modifiers() & ~Qt::KeypadModifier)) {
+    if (IsToggleKey(event->key()) &&
+        !(event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
         MoveCursor(cursor_);
-        if (OnToggleKey) OnToggleKey(cursor_);
+        if (OnApplyKey) OnApplyKey(cursor_, shift);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -257,6 +338,7 @@ void GridView::MoveCursor(GridCell to) {
     cursor_ = to;
     cursorShown_ = true;
     update(ZoomedSquare(cursor_));
+    if (OnCursorMoved) OnCursorMoved(cursor_);
     ReportCell(this, {QAccessible::Focus});
 }
 

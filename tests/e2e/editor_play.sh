@@ -56,9 +56,11 @@ sleep 0.5
 no_window 'zer  idiva  zorivez' || fail "the offer did not close"
 xdotool windowfocus --sync "$window"
 shot
-for c in "${ring[@]}" "3 3"; do
+for c in "${ring[@]}"; do
     [ "$(pixel $(cell $c))" = 000000 ] || fail "restored work lacks the floor at $c"
 done
+# 3 3 is floor inside the ring, cut off from it: tinted.
+[ "$(pixel $(cell 3 3))" = E8402C ] || fail "restored work lacks the cut-off floor at 3 3"
 [ "$(pixel $(cell 2 2))" = 808000 ] || fail "restored work has floor at 2 2"
 # Unsaved: closing asks.
 xdotool key ctrl+w

@@ -16,10 +16,11 @@ shot
 [ "$(pixel $(cell 1 1))" = 000000 ] || fail "the file's floor at 1,1 is not shown"
 [ "$(pixel $(cell 10 10))" = 808000 ] || fail "the file's wall at 10,10 is not shown"
 
+# Opened, 10,10 is floor cut off from the rest: tinted.
 click $(cell 10 10)
 sleep 0.2
 shot
-[ "$(pixel $(cell 10 10))" = 000000 ] || fail "the click did not open 10,10"
+[ "$(pixel $(cell 10 10))" = E8402C ] || fail "the click did not open 10,10"
 xdotool key ctrl+z
 sleep 0.3
 shot
@@ -27,7 +28,7 @@ shot
 xdotool key ctrl+shift+z
 sleep 0.3
 shot
-[ "$(pixel $(cell 10 10))" = 000000 ] || fail "Ctrl+Shift+Z did not redo the click"
+[ "$(pixel $(cell 10 10))" = E8402C ] || fail "Ctrl+Shift+Z did not redo the click"
 
 # Closing with unsaved work asks; Escape (Cancel) keeps the window and the work.
 xdotool key ctrl+w
@@ -39,5 +40,5 @@ no_window 'zer  idiva  zorivez' || fail "the question did not close"
 program_running || fail "Cancel closed the editor"
 xdotool windowfocus --sync "$window"
 shot
-[ "$(pixel $(cell 10 10))" = 000000 ] || fail "Cancel lost the work"
+[ "$(pixel $(cell 10 10))" = E8402C ] || fail "Cancel lost the work"
 echo "editor_undo: passed"
