@@ -736,6 +736,41 @@ If you choose No, it is deleted.</translation>
     </message>
 </context>
 <context>
+    <name>SoundChoices</name>
+    <message>
+        <source>音を出す</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>小さい</source>
+        <translation>Quiet</translation>
+    </message>
+    <message>
+        <source>やや小さい</source>
+        <translation>Medium quiet</translation>
+    </message>
+    <message>
+        <source>やや大きい</source>
+        <translation>Medium loud</translation>
+    </message>
+    <message>
+        <source>大きい</source>
+        <translation>Loud</translation>
+    </message>
+    <message>
+        <source>裏にあるときは消音</source>
+        <translation>Mute when in the background</translation>
+    </message>
+    <message>
+        <source>音で案内する</source>
+        <translation>Guide by sound</translation>
+    </message>
+</context>
+<context>
     <name>StagePlay</name>
     <message>
         <source>ステージのマップが見つかりません</source>
@@ -861,6 +896,53 @@ If you choose No, it is deleted.</translation>
     </message>
 </context>
 <context>
+    <name>ViewWords</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>壁 %1 マス先</source>
+        <translation>wall %1 ahead</translation>
+    </message>
+    <message>
+        <source>前に壁なし</source>
+        <translation>no wall ahead</translation>
+    </message>
+    <message>
+        <source>開口部 左 %1、右 %2</source>
+        <translation>openings left at %1 and right at %2</translation>
+    </message>
+    <message>
+        <source>開口部 左 %1</source>
+        <translation>openings left at %1</translation>
+    </message>
+    <message>
+        <source>開口部 右 %1</source>
+        <translation>openings right at %1</translation>
+    </message>
+    <message>
+        <source>開口部なし</source>
+        <translation>no openings</translation>
+    </message>
+    <message>
+        <source>敵 %1 マス先</source>
+        <translation>an enemy %1 ahead</translation>
+    </message>
+    <message>
+        <source>%2 マス中 %1 マス訪問</source>
+        <translation>%1 of %2 cells visited</translation>
+    </message>
+    <message>
+        <source>命 %1</source>
+        <translation>%1 lives</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>迷路の追いかけっこゲームのマップ エディター。</source>
@@ -929,6 +1011,14 @@ To turn the arrow keys off, write arrowKeys=false under [keys] in ~/.config/maze
   F5: play this maze in the game, Ctrl+G: a random maze
   Tab to the grid, then the arrow keys or the number pad&apos;s 8 2 4 6: choose a cell, Space or Enter: turn it from wall to floor or back
   Ctrl+Plus, Ctrl+Minus, Ctrl+0: zoom in, zoom out, actual size</translation>
+    </message>
+    <message>
+        <source>音を出します（M で消音と解除）。</source>
+        <translation>Plays sound (M mutes and unmutes it).</translation>
+    </message>
+    <message>
+        <source>見えているものを音で案内します（I で言葉で説明します）。</source>
+        <translation>Tells what the view shows by sound (I describes it in words).</translation>
     </message>
 </context>
 </TS>

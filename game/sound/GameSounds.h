@@ -24,6 +24,8 @@ class GameSounds : public GameRecorder {
     void SetGuideOn(bool on) { guide_ = on; }
     bool EffectsOn() const { return effects_; }
     bool GuideOn() const { return guide_; }
+    GameRecorder* Next() const { return next_; }
+    void SetNext(GameRecorder* next) { next_ = next; }
     // The window's own: the pause and the resume.
     void Paused(bool paused);
     // The lives as the rules show them: heard at once, before a box the loss may open.

@@ -23,5 +23,9 @@ GamePreferences GamePreferences::Read(const QSettings& settings, QTextStream& co
     preferences.windowGeometry = read.Rectangle(Key::WindowGeometry);
     preferences.holdWhenMinimized = read.YesNo(Key::HoldWhenMinimized).value_or(false);
     preferences.holdWhenInactive = read.YesNo(Key::HoldWhenInactive).value_or(false);
+    preferences.keptSound = read.YesNo(Key::Sound);
+    preferences.keptGuide = read.YesNo(Key::Guide);
+    preferences.volume = read.Number(Key::Volume, 1, 4);
+    preferences.muteInBackground = read.YesNo(Key::MuteInBackground).value_or(false);
     return preferences;
 }

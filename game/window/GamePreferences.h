@@ -18,6 +18,10 @@ inline const QString MapShown = QStringLiteral("choices/mapShown");
 inline const QString WindowGeometry = QStringLiteral("choices/windowGeometry");
 inline const QString HoldWhenMinimized = QStringLiteral("pause/whenMinimized");
 inline const QString HoldWhenInactive = QStringLiteral("pause/whenInactive");
+inline const QString Sound = QStringLiteral("sound/on");
+inline const QString Volume = QStringLiteral("sound/volume");  // 1 quietest .. 4
+inline const QString Guide = QStringLiteral("sound/guide");
+inline const QString MuteInBackground = QStringLiteral("sound/muteInBackground");
 }  // namespace GameSettingKeys
 
 // What the player asked the game to do beyond its default: all off unless the settings file
@@ -32,6 +36,11 @@ struct GamePreferences {
     std::optional<QRect> windowGeometry;
     bool holdWhenMinimized = false;
     bool holdWhenInactive = false;
+    // Sound and the guide by sound: on from the command line, or kept.
+    bool soundOn = false, guideOn = false;
+    std::optional<bool> keptSound, keptGuide;
+    std::optional<int> volume;
+    bool muteInBackground = false;
 
     // A value that cannot be used is left out, with one line in `complaints` naming the file,
     // the key and the value; a file that cannot be read at all gives the defaults.

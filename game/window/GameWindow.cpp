@@ -1,6 +1,7 @@
 #include "game/window/GameWindow.h"
 #include "game/core/DemoFile.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -26,6 +27,7 @@
 #include "game/core/StartGame.h"
 #include "game/window/CanvasWidget.h"
 #include "game/window/DemoTexts.h"
+#include "game/window/SoundChoices.h"
 #include "game/window/StagePlay.h"
 #include "mapfile/MapFile.h"
 
@@ -78,7 +80,9 @@ GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys,
         move(screen->availableGeometry().center() - rect().center());
 }
 
-GameWindow::~GameWindow() = default;
+GameWindow::~GameWindow() {
+    delete sound_;
+}
 
 template <std::size_t N>
 void GameWindow::AddChoices(QMenu* menu, const QString (&captions)[N], QAction** actions,
@@ -134,6 +138,11 @@ void GameWindow::BuildMenus() {
     });
 
     BuildPreferenceItems();
+    sound_ = new SoundChoices(
+        *settingsMenu_, *this, state_,
+        [this](const QString& key, const QVariant& value) { Store(key, value); },
+        [this] { return keepChoicesAction_->isChecked(); });
+    connect(sound_, &SoundChoices::Described, this, &GameWindow::Announce);
 
     aboutAction_ = bar->addAction(tr("バージョン情報"));
     connect(aboutAction_, &QAction::triggered, this, &GameWindow::ShowAbout);
@@ -239,6 +248,7 @@ void GameWindow::UsePreferences(const GamePreferences& preferences, QSettings* s
     holdWhenInactiveAction_->setChecked(preferences.holdWhenInactive);
     keys_.arrowKeys = preferences.arrowKeys;
     store_ = store;
+    sound_->Use(preferences);
     if (!preferences.keepChoices) return;
     if (preferences.windowGeometry) PlaceWindow(*preferences.windowGeometry);
     if (preferences.enemySpeed) enemySpeedActions_[*preferences.enemySpeed]->trigger();
@@ -256,6 +266,7 @@ void GameWindow::StoreChoices() {
     if (enemySpeedChoice_) Store(GameSettingKeys::EnemySpeed, *enemySpeedChoice_);
     if (viewSizeChoice_) Store(GameSettingKeys::ViewSize, *viewSizeChoice_);
     Store(GameSettingKeys::MapShown, !state_.MapHidden);
+    sound_->StoreChoices();
     // Where the window is when not in full screen.
     const QRect place = isFullScreen() || isMaximized() ? normalGeometry() : geometry();
     if (place.isValid())
@@ -293,6 +304,7 @@ void GameWindow::Hold() {
     }
     if (!pause_.Hold()) return;
     demos_.RecordPause(true);
+    sound_->Paused(true);
     ShowCaption();
     ShowHeldMark();
 }
@@ -304,6 +316,7 @@ void GameWindow::Resume() {
     }
     if (!pause_.Resume()) return;
     demos_.RecordPause(false);
+    sound_->Paused(false);
     ShowCaption();
     canvas_->HideHeldMark();
 }
@@ -323,6 +336,12 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
     // again; any other resize leaves the view as it is.
     if (!std::exchange(fullScreenToggled_, false) || viewSizeChoice_ != FullWindowChoice) return;
     QTimer::singleShot(0, this, [this] { viewSizeActions_[FullWindowChoice]->trigger(); });
+}
+
+void GameWindow::Announce(const QString& text) {
+    setAccessibleDescription(text);
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void GameWindow::ShowCaption() {
@@ -484,6 +503,8 @@ void GameWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && isMinimized() &&
         holdWhenMinimizedAction_->isChecked())
         Hold();
+    if (event->type() == QEvent::ActivationChange && sound_)
+        sound_->WindowActive(QApplication::activeWindow() != nullptr);
     // Only another program's window: a box of the game's own holds nothing.
     if (event->type() == QEvent::ActivationChange && !QApplication::activeWindow() &&
         holdWhenInactiveAction_->isChecked())
@@ -573,6 +594,7 @@ void GameWindow::ShowEnemyPeriod(int milliseconds) {
 }
 
 void GameWindow::ShowLives(int lives, bool shown) {
+    sound_->LivesShown(lives);
     livesBar_->setVisible(shown);
     livesBar_->setValue(lives);
 }

@@ -24,6 +24,7 @@ class QKeyEvent;
 class QMenu;
 class QProgressBar;
 class QSettings;
+class SoundChoices;
 class StagePlay;
 
 // The game's window: menus, timers, the lives bar and its one picture. The rules live in
@@ -111,6 +112,8 @@ class GameWindow : public QMainWindow, private GameView {
     void ShowHeldMark();
     void Repaint(const QRect& area);
     void ShowCaption();
+    // Tells the screen reader `text`.
+    void Announce(const QString& text);
     // The kept choices, written while keeping is on.
     void StoreChoices();
     void Store(const QString& key, const QVariant& value);
@@ -161,6 +164,7 @@ class GameWindow : public QMainWindow, private GameView {
     bool fullScreenToggled_ = false;  // the next resize is the full screen's
 
     DemoSession demos_;
+    SoundChoices* sound_ = nullptr;  // a child of the window, gone before the state it hears
 
     void ShowReplayHeld();
     // Whether the caption and the view show the game held: by the player, or in the demo.

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     const QString record = QStringLiteral("record");
     const QString replay = QStringLiteral("replay");
     const QString maps = QStringLiteral("maps");
+    const QString sound = QStringLiteral("sound");
+    const QString guide = QStringLiteral("guide");
     const CommandLine line = ReadCommandLineOrExit(argc, argv, [&] {
         CommandLineWords words;
         words.name = GameTitle();
@@ -63,6 +65,11 @@ int main(int argc, char** argv) {
                 maps,
                 QApplication::translate("main", "ステージのマップをこのフォルダーから読みます。"),
                 QStringLiteral("DIR")),
+            QCommandLineOption(sound,
+                               QApplication::translate("main", "音を出します（M で消音と解除）。")),
+            QCommandLineOption(
+                guide, QApplication::translate(
+                           "main", "見えているものを音で案内します（I で言葉で説明します）。")),
         };
         return words;
     });
@@ -99,6 +106,8 @@ int main(int argc, char** argv) {
         settings ? GamePreferences::Read(*settings, complaints) : GamePreferences{};
     if (line.optionsSet.contains(arrowKeys)) preferences.arrowKeys = true;
     if (line.optionsSet.contains(keepSettings)) preferences.keepChoices = true;
+    if (line.optionsSet.contains(sound)) preferences.soundOn = true;
+    if (line.optionsSet.contains(guide)) preferences.guideOn = true;
 
     GameWindow window;
     if (line.values.contains(record)) window.RecordInto(line.values.at(record));

@@ -49,14 +49,21 @@ TEST_F(GameWindowTest, MenusInOrderWithTheirCaptions) {
     EXPECT_EQ(Captions(Named<QMenu>(*gameWindow, "fileMenu")->actions()),
               (QStringList{"LOAD_FILE", "START", "-", "EXIT"}));
     // The first items as they have always been; the player's own rules after them.
-    EXPECT_EQ(Captions(Named<QMenu>(*gameWindow, "settingsMenu")->actions()),
-              (QStringList{"マップ非表示", "敵キャラのスピード", "ウインドーサイズ", "-",
-                           "設定を記憶する", "最小化したら一時停止",
-                           "ほかのウインドーに移ったら一時停止"}));
+    EXPECT_EQ(
+        Captions(Named<QMenu>(*gameWindow, "settingsMenu")->actions()),
+        (QStringList{"マップ非表示", "敵キャラのスピード", "ウインドーサイズ", "-",
+                     "設定を記憶する", "最小化したら一時停止", "ほかのウインドーに移ったら一時停止",
+                     "-", "音を出す", "音量", "裏にあるときは消音", "音で案内する"}));
     for (const QAction* rule : {Named<QAction>(*gameWindow, "keepChoicesAction"),
                                 Named<QAction>(*gameWindow, "holdWhenMinimizedAction"),
-                                Named<QAction>(*gameWindow, "holdWhenInactiveAction")})
+                                Named<QAction>(*gameWindow, "holdWhenInactiveAction"),
+                                Named<QAction>(*gameWindow, "soundAction"),
+                                Named<QAction>(*gameWindow, "muteInBackgroundAction"),
+                                Named<QAction>(*gameWindow, "guideAction")})
         EXPECT_FALSE(rule->isChecked());
+    EXPECT_EQ(Captions(Named<QMenu>(*gameWindow, "volumeMenu")->actions()),
+              (QStringList{"小さい", "やや小さい", "やや大きい", "大きい"}));
+    EXPECT_TRUE(Named<QAction>(*gameWindow, "volumeAction4")->isChecked());
     EXPECT_EQ(Captions(Named<QMenu>(*gameWindow, "enemySpeedMenu")->actions()),
               (QStringList{"遅い", "少し遅い", "普通", "少し速い", "速い", "極速"}));
     EXPECT_EQ(Captions(Named<QMenu>(*gameWindow, "viewSizeMenu")->actions()),
@@ -66,7 +73,8 @@ TEST_F(GameWindowTest, MenusInOrderWithTheirCaptions) {
     EXPECT_TRUE(Named<QAction>(*gameWindow, "hideMapAction")->isChecked());
     for (QMenu* menu :
          {Named<QMenu>(*gameWindow, "fileMenu"), Named<QMenu>(*gameWindow, "settingsMenu"),
-          Named<QMenu>(*gameWindow, "enemySpeedMenu"), Named<QMenu>(*gameWindow, "viewSizeMenu")})
+          Named<QMenu>(*gameWindow, "enemySpeedMenu"), Named<QMenu>(*gameWindow, "viewSizeMenu"),
+          Named<QMenu>(*gameWindow, "volumeMenu")})
         for (const QAction* action : menu->actions())
             EXPECT_TRUE(action->shortcut().isEmpty());
 }

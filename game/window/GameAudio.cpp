@@ -1,0 +1,77 @@
+#include "game/window/GameAudio.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <span>
+#include <utility>
+
+#include "game/window/SdlSubsystems.h"
+
+namespace {
+
+// About 12 ms a buffer: a clip is heard at most that long after the tick that caused it.
+constexpr int FramesPerBuffer = 256;
+
+}  // namespace
+
+GameAudio::~GameAudio() {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    StopSdlSubsystem(SDL_INIT_AUDIO);
+}
+
+bool GameAudio::Open() {
+    if (std::exchange(tried_, true)) return device_ != 0;
+    if (!StartSdlSubsystem(SDL_INIT_AUDIO, "no sound")) return false;
+    mixer_ = std::make_unique<SoundMixer>(SynthesiseClips());
+    SDL_AudioSpec wanted{};
+    wanted.freq = SoundSampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = FramesPerBuffer;
+    wanted.callback = &GameAudio::FillBuffer;
+    wanted.userdata = this;
+    SDL_AudioSpec got{};
+    // SDL converts to what the device takes: the mixer always writes this format.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+    if (device_ == 0) {
+        std::fprintf(stderr, "mazegame: no sound: %s\n", SDL_GetError());
+        StopSdlSubsystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    bufferFrames_ = got.samples;
+    ApplyVolume();
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void GameAudio::FillBuffer(void* audio, std::uint8_t* stream, int bytes) {
+    auto* self = static_cast<GameAudio*>(audio);
+    self->mixer_->Mix(std::span(reinterpret_cast<std::int16_t*>(stream), bytes / 2));
+}
+
+void GameAudio::Play(int clip, int delayMilliseconds) {
+    if (device_ == 0 || muted_) return;
+    SDL_LockAudioDevice(device_);
+    mixer_->Start(clip, FramesFor(delayMilliseconds));
+    SDL_UnlockAudioDevice(device_);
+}
+
+void GameAudio::SetVolumeStep(int step) {
+    volumeStep_ = step;
+    ApplyVolume();
+}
+
+void GameAudio::SetMuted(bool muted) {
+    muted_ = muted;
+    ApplyVolume();
+}
+
+void GameAudio::ApplyVolume() {
+    if (device_ == 0) return;
+    SDL_LockAudioDevice(device_);
+    mixer_->SetVolumeStep(muted_ ? 0 : volumeStep_);
+    if (muted_) mixer_->StopAll();
+    SDL_UnlockAudioDevice(device_);
+}

@@ -1,0 +1,228 @@
+// The game's sound through SDL's disk audio driver, which writes every sample played to a file
+// at the pace of a real device; and the choices that turn it on, keep it and mute it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "game/core/PlayerTick.h"
+#include "game/sound/SoundEffects.h"
+#include "game/sound/SoundMixer.h"
+#include "game/window/GamePreferences.h"
+#include "game/window/GameWindow.h"
+#include "game/window/SoundChoices.h"
+#include "game/window/ViewWords.h"
+#include "mapfile/MapFile.h"
+#include "testing/FakeDialogs.h"
+#include "testing/MapBuilder.h"
+#include "testing/NamedChild.h"
+#include "testing/TempFolder.h"
+
+namespace {
+
+class GameSoundTest : public ::testing::Test {
+  protected:
+    GameSoundTest() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", pcmPath.c_str(), 1);
+        window->show();
+        // A corridor with a wall at its end: the player steps onto new floor, back onto old,
+        // then knocks on the wall.
+        MazeGrid grid = OpenField();
+        WriteMapFile(mapPath, grid, -1);
+        window->StartMap(QString::fromStdString(mapPath));
+        // The rules' timers stay off: the test says when each tick comes.
+        Named<QTimer>(*window, "playerTimer")->stop();
+        Named<QTimer>(*window, "enemyTimer")->stop();
+        Named<QTimer>(*window, "finishTimer")->stop();
+        GameState& state = window->State();
+        state.MapCells = state.ShownCells = grid;
+        state.Player = {10, 10, North};
+        state.MapCells.At(10, 10) = state.ShownCells.At(10, 10) = CellVisited;
+        state.MapCells.At(10, 8) = state.ShownCells.At(10, 8) = CellWall;
+    }
+    ~GameSoundTest() override {
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+    // A key as the player presses it, the window's shortcuts first.
+    void Press(Qt::Key key) {
+        QApplication::setActiveWindow(window.get());
+        QTest::keyClick(window.get(), key);
+    }
+    std::vector<std::int16_t> Written() {
+        window.reset();  // closes the device
+        std::ifstream in(pcmPath, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+        std::vector<std::int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
+
+    TempFolder folder;
+    std::string pcmPath = folder.File("sound.pcm"), mapPath = folder.File("open.wad");
+    std::unique_ptr<GameWindow> window =
+        std::make_unique<GameWindow>(std::make_unique<FakeDialogs>());
+};
+
+// Where `clip` is first found whole in `samples` from `from` on (in frames), or -1.
+long Find(const std::vector<std::int16_t>& samples, const SoundClip& clip, long from) {
+    const auto at =
+        std::search(samples.begin() + 2 * from, samples.end(), clip.begin(), clip.end());
+    return at == samples.end() ? -1 : (at - samples.begin()) / 2;
+}
+
+}  // namespace
+
+TEST_F(GameSoundTest, EffectsAreWrittenInOrderAtTheirTicks) {
+    Named<QAction>(*window, "soundAction")->trigger();
+    ASSERT_TRUE(window->findChild<SoundChoices*>()->Audio().IsOpen());
+    const struct {
+        PlayerCommand command;
+        GameSound heard;
+    } script[] = {
+        {PlayerCommand::StepForward, GameSound::NewFloorStep},
+        {PlayerCommand::StepBack, GameSound::Step},
+        {PlayerCommand::StepForward, GameSound::Step},
+        {PlayerCommand::StepForward, GameSound::Bump},
+    };
+    window->TickPlayer();  // the first tick after the start is heard as nothing
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> tickedAt;
+    for (const auto& line : script) {
+        QTest::qWait(250);
+        window->Command(line.command);
+        tickedAt.push_back(clock.elapsed());
+        window->TickPlayer();
+    }
+    QTest::qWait(300);
+    const auto samples = Written();
+    const auto clips = SynthesiseClips();
+    long from = 0, first = -1;
+    for (std::size_t i = 0; i < std::size(script); ++i) {
+        const long at = Find(samples, clips[static_cast<int>(script[i].heard)], from);
+        ASSERT_GE(at, 0) << "effect " << i << " not found whole after frame " << from;
+        if (i == 0) first = at;
+        // Each comes as long after the first as its tick came after the first tick, within
+        // two buffers of the device and the wait's own slack.
+        const double milliseconds = (at - first) * 1000.0 / SoundSampleRate;
+        EXPECT_NEAR(milliseconds, tickedAt[i] - tickedAt[0], 60) << "effect " << i;
+        from = at + 1;
+    }
+}
+
+TEST_F(GameSoundTest, SilentUnlessAskedAndMutedByM) {
+    // Without sound nothing is opened and nothing listens to the rules.
+    EXPECT_FALSE(window->findChild<SoundChoices*>()->Audio().IsOpen());
+    EXPECT_EQ(window->State().Recorder, nullptr);
+    Press(Qt::Key_M);
+    EXPECT_TRUE(Named<QAction>(*window, "soundAction")->isChecked());
+    EXPECT_NE(window->State().Recorder, nullptr);
+    Press(Qt::Key_M);
+    EXPECT_FALSE(Named<QAction>(*window, "soundAction")->isChecked());
+    EXPECT_EQ(window->State().Recorder, nullptr);
+    // A tick while muted writes silence only.
+    window->Command(PlayerCommand::StepForward);
+    window->TickPlayer();
+    QTest::qWait(100);
+    const auto samples = Written();
+    EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](std::int16_t s) { return s == 0; }));
+}
+
+TEST_F(GameSoundTest, TheIKeyDescribesTheView) {
+    window->Command(PlayerCommand::StepForward);
+    window->TickPlayer();
+    QSignalSpy described(window->findChild<SoundChoices*>(), &SoundChoices::Described);
+    Press(Qt::Key_I);
+    ASSERT_EQ(described.size(), 1);
+    // Facing North at (10, 9), on new floor, the wall right ahead at (10, 8).
+    EXPECT_EQ(described[0][0].toString().toStdString(),
+              QStringLiteral("壁 1 マス先。開口部 左 0、右 0。%1 マス中 1 マス訪問。命 5")
+                  .arg(window->State().FloorTotal)
+                  .toStdString());
+}
+
+TEST_F(GameSoundTest, ChoicesAreKeptWithTheOthers) {
+    const QString file = QString::fromStdString(folder.File("mazegame.conf"));
+    QSettings store(file, QSettings::IniFormat);
+    GamePreferences preferences;
+    window->UsePreferences(preferences, &store);
+    Named<QAction>(*window, "soundAction")->trigger();
+    EXPECT_FALSE(store.contains(GameSettingKeys::Sound));  // not kept unless keeping is on
+    Named<QAction>(*window, "keepChoicesAction")->trigger();
+    Named<QAction>(*window, "volumeAction2")->trigger();
+    Named<QAction>(*window, "guideAction")->trigger();
+    Named<QAction>(*window, "muteInBackgroundAction")->trigger();
+    EXPECT_EQ(store.value(GameSettingKeys::Sound).toBool(), true);
+    EXPECT_EQ(store.value(GameSettingKeys::Volume).toInt(), 2);
+    EXPECT_EQ(store.value(GameSettingKeys::Guide).toBool(), true);
+    EXPECT_EQ(store.value(GameSettingKeys::MuteInBackground).toBool(), true);
+    store.sync();
+    // The next start reads them back.
+    QString said;
+    QTextStream complaints(&said);
+    const GamePreferences read =
+        GamePreferences::Read(QSettings(file, QSettings::IniFormat), complaints);
+    EXPECT_EQ(read.keptSound, true);
+    EXPECT_EQ(read.volume, 2);
+    EXPECT_EQ(read.keptGuide, true);
+    EXPECT_TRUE(read.muteInBackground);
+    GameWindow next(std::make_unique<FakeDialogs>());
+    next.show();
+    next.UsePreferences(read, nullptr);
+    EXPECT_TRUE(Named<QAction>(next, "soundAction")->isChecked());
+    EXPECT_TRUE(Named<QAction>(next, "guideAction")->isChecked());
+    EXPECT_TRUE(Named<QAction>(next, "volumeAction2")->isChecked());
+}
+
+TEST(ViewWordsTest, ReadingsInBothLanguages) {
+    struct Case {
+        ViewReading reading;
+        int visits, floorTotal, lives;
+        const char *japanese, *english;
+    };
+    ViewReading corridor;
+    corridor.wallDepth = 3;
+    corridor.openLeft = {false, true, false, false};
+    corridor.openRight = {false, false, true, false};
+    corridor.enemyDepth = 2;
+    ViewReading open;
+    open.openLeft = {true, true, false, false};
+    ViewReading closed;
+    closed.wallDepth = 1;
+    closed.openRight = {true, false, false, false};
+    ViewReading dead;
+    dead.wallDepth = 1;
+    const Case cases[] = {
+        {corridor, 120, 297, 4,
+         "壁 3 マス先。開口部 左 1、右 2。敵 2 マス先。297 マス中 120 マス訪問。命 4",
+         "wall 3 ahead; openings left at 1 and right at 2; an enemy 2 ahead; 120 of 297 cells "
+         "visited; 4 lives"},
+        {open, 0, 8, 5, "前に壁なし。開口部 左 0、1。8 マス中 0 マス訪問。命 5",
+         "no wall ahead; openings left at 0, 1; 0 of 8 cells visited; 5 lives"},
+        {closed, 1, 2, 1, "壁 1 マス先。開口部 右 0。2 マス中 1 マス訪問。命 1",
+         "wall 1 ahead; openings right at 0; 1 of 2 cells visited; 1 lives"},
+        {dead, 1, 2, 1, "壁 1 マス先。開口部なし。2 マス中 1 マス訪問。命 1",
+         "wall 1 ahead; no openings; 1 of 2 cells visited; 1 lives"},
+    };
+    const auto words = [](const Case& c) {
+        return DescribeView(c.reading, c.visits, c.floorTotal, c.lives).toStdString();
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(words(c), c.japanese);
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/maze_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    for (const Case& c : cases)
+        EXPECT_EQ(words(c), c.english);
+    QCoreApplication::removeTranslator(&english);
+}
