@@ -23,7 +23,7 @@ quit_game() {
 # Keeping on, then 極速, ２００×２００ and the map shown.
 start_program "$game" "$work/maps" 'Quorvel！'
 top=$(client_top)
-open_menu 2 && keys Up Up Up Return             # 設定を記憶する
+open_menu 2 && keys Up Up Up Up Up Up Up Return  # 設定を記憶する, above the sound items
 open_menu 2 && keys Down Down Right Up Return   # 敵キャラのスピード → 極速
 open_menu 2 && keys Down Down Down Right Down Return  # ウインドーサイズ → ２００×２００
 open_menu 2 && keys Down Return                 # マップ非表示, unticked: the map shows
@@ -41,7 +41,7 @@ shot
 [ "$(pixel 232 $((top + 5)))" = $wall_tile ] || fail "no map at 232 after the kept start"
 [ "$(pixel 340 $((top + 5)))" = $wall_tile ] || fail "the map is not shown after the kept start"
 # Keeping off again: the next start is the default one.
-open_menu 2 && keys Up Up Up Return
+open_menu 2 && keys Up Up Up Up Up Up Up Return
 sleep 0.3
 grep -qx keep=false "$conf" || fail "keeping did not turn off: $(cat "$conf")"
 quit_game
