@@ -1,7 +1,6 @@
 #include "game/window/GameWindow.h"
 #include "game/core/DemoFile.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -142,7 +141,9 @@ void GameWindow::BuildMenus() {
         *settingsMenu_, *this, state_,
         [this](const QString& key, const QVariant& value) { Store(key, value); },
         [this] { return keepChoicesAction_->isChecked(); });
-    connect(sound_, &SoundChoices::Described, this, &GameWindow::Announce);
+    // The I key's words reach the screen reader as the captions do.
+    connect(sound_, &SoundChoices::Described, this,
+            [this](const QString& text) { notice_.Announce(text); });
 
     aboutAction_ = bar->addAction(tr("バージョン情報"));
     connect(aboutAction_, &QAction::triggered, this, &GameWindow::ShowAbout);
@@ -336,12 +337,6 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
     // again; any other resize leaves the view as it is.
     if (!std::exchange(fullScreenToggled_, false) || viewSizeChoice_ != FullWindowChoice) return;
     QTimer::singleShot(0, this, [this] { viewSizeActions_[FullWindowChoice]->trigger(); });
-}
-
-void GameWindow::Announce(const QString& text) {
-    setAccessibleDescription(text);
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 void GameWindow::ShowCaption() {

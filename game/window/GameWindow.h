@@ -112,8 +112,6 @@ class GameWindow : public QMainWindow, private GameView {
     void ShowHeldMark();
     void Repaint(const QRect& area);
     void ShowCaption();
-    // Tells the screen reader `text`.
-    void Announce(const QString& text);
     // The kept choices, written while keeping is on.
     void StoreChoices();
     void Store(const QString& key, const QVariant& value);
