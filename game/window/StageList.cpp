@@ -1,50 +1,17 @@
 #include "game/window/StageList.h"
 
 #include <QFile>
-#include <QStandardPaths>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr const char* MapsBelowData = "mazegame/maps";
-// How far above the program a build tree's cache may lie (build/PRESET/bin/mazegame).
-constexpr int BuildTreeDepth = 3;
-
-bool IsFolder(const fs::path& path) {
-    std::error_code ignored;
-    return fs::is_directory(path, ignored);
-}
-
-// The source folder of the build tree holding `folder`, from its CMake cache; empty for none.
-fs::path SourceOfBuildTree(fs::path folder) {
-    for (int up = 0; up <= BuildTreeDepth && !folder.empty(); ++up, folder = folder.parent_path()) {
-        std::ifstream cache(folder / "CMakeCache.txt");
-        const std::string key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
-        for (std::string line; std::getline(cache, line);)
-            if (line.compare(0, key.size(), key) == 0) return line.substr(key.size());
-        if (folder == folder.root_path()) break;
-    }
-    return {};
-}
-
-}  // namespace
-
 std::string FindMapsFolder(const std::string& programFolder, const std::string& chosen) {
     if (!chosen.empty()) return chosen;
-    const fs::path program(programFolder);
-    const fs::path installed = program.parent_path() / "share" / MapsBelowData;
-    if (IsFolder(installed)) return installed.string();
-    if (const fs::path source = SourceOfBuildTree(program);
-        !source.empty() && IsFolder(source / "maps"))
-        return (source / "maps").string();
-    const QString data =
-        QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                               QString::fromLatin1(MapsBelowData), QStandardPaths::LocateDirectory);
-    return data.isEmpty() ? std::string() : QFile::encodeName(data).toStdString();
+    // PREFIX/games/mazegame or PREFIX/bin/mazegame: the maps in PREFIX/share/mazegame/maps.
+    const fs::path installed = fs::path(programFolder).parent_path() / "share/mazegame/maps";
+    std::error_code ignored;
+    return fs::is_directory(installed, ignored) ? installed.string() : std::string();
 }
 
 std::vector<Stage> ListStages(const std::string& folder) {

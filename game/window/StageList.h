@@ -11,10 +11,10 @@ struct Stage {
     QString title;         // "01 First steps" from 01-first-steps.wad
 };
 
-// The folder of the stages' maps, as the file system spells it: `chosen` (--maps) when given;
-// else the installed one beside the program (PREFIX/share/mazegame/maps for PREFIX/games),
-// the source tree's maps/ when the program runs from a build tree, then the data folders of
-// the system. Empty when there is none.
+// The folder of the stages' maps, as the file system spells it: `chosen` (--maps) when given,
+// else where they were installed beside the program (PREFIX/share/mazegame/maps for
+// PREFIX/games or PREFIX/bin; a build tree is laid out the same way). Nothing else is looked
+// for: empty when that folder is not there.
 std::string FindMapsFolder(const std::string& programFolder, const std::string& chosen);
 
 // The maps of the folder (plain files named *.wad), in file-name order.

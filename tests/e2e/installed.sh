@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: built the Debian way, lintian-clean, installed into a
 # temporary root with its programs in /usr/games, its manual pages, desktop entries, icons and
-# AppStream metainfo; the game started as its menu entry starts it plays the bundled map.
+# AppStream metainfo; the game started as its menu entry starts it plays the bundled map and
+# finds its stages.
 source "$(dirname "$0")/lib.sh"
 source_tree=$1
 bash "$source_tree/scripts/package.sh" >"$work/package.log" 2>&1 ||
@@ -69,4 +70,13 @@ keys Down Down Return
 sleep 0.5
 no_window 'Quorvel ！' || fail "START from the menu entry's folder brought a message"
 [[ "$(title)" =~ ^\[1\]\ -\>\ \[297\]$ ]] || fail "START did not play the bundled map: '$(title)'"
+# The stages are the installed maps, found where they were installed beside the program: the
+# first one is listed first in the stages menu after About, and plays.
+click 205 8
+sleep 0.3
+keys Down Return
+sleep 0.5
+floors=$(head -c 609 "$root/usr/share/mazegame/maps/01-first-steps.wad" | tr -cd '\006' | wc -c)
+[ "$(title)" = "[1] -> [$floors]" ] ||
+    fail "the installed game did not play its first stage, $floors floor cells: '$(title)'"
 echo "installed: passed"

@@ -15,10 +15,14 @@
 
 namespace fs = std::filesystem;
 
-TEST(StageList, TheMapsFolderIsChosenInstalledOrTheSourceTrees) {
+// Only --maps and where the maps were installed beside the program count; a build tree is
+// laid out as an install is. Nothing above the program is searched: not a CMake cache, not the
+// system's data folders.
+TEST(StageList, TheMapsFolderIsChosenOrWhereTheyWereInstalled) {
     struct Case {
         const char* name;
         std::vector<std::string> folders;  // made under the scratch folder
+        std::string link;                  // the build's link to "src/maps", if any
         std::string cache;                 // a CMake cache at this folder, naming "src"
         std::string program, chosen;       // the program's folder, and --maps
         std::string found;                 // empty: none
@@ -27,24 +31,35 @@ TEST(StageList, TheMapsFolderIsChosenInstalledOrTheSourceTrees) {
         {"installed",
          {"usr/games", "usr/share/mazegame/maps"},
          "",
+         "",
          "usr/games",
          "",
          "usr/share/mazegame/maps"},
+        {"installed for one user",
+         {"home/.local/bin", "home/.local/share/mazegame/maps"},
+         "",
+         "",
+         "home/.local/bin",
+         "",
+         "home/.local/share/mazegame/maps"},
         {"a build tree",
-         {"src/maps", "src/build/debug/bin"},
+         {"src/maps", "src/build/debug/bin", "src/build/debug/share/mazegame"},
+         "src/build/debug/share/mazegame/maps",
          "src/build/debug",
          "src/build/debug/bin",
          "",
-         "src/maps"},
+         "src/build/debug/share/mazegame/maps"},
         {"--maps wins",
          {"usr/games", "usr/share/mazegame/maps", "mine"},
+         "",
          "",
          "usr/games",
          "mine",
          "mine"},
-        {"nowhere", {"opt/bin"}, "", "opt/bin", "", ""},
-        {"a build tree without its maps",
-         {"src", "src/build/bin"},
+        {"nowhere", {"opt/bin"}, "", "", "opt/bin", "", ""},
+        {"a CMake cache above the program is not read",
+         {"src/maps", "src/build/bin"},
+         "",
          "src/build",
          "src/build/bin",
          "",
@@ -53,22 +68,21 @@ TEST(StageList, TheMapsFolderIsChosenInstalledOrTheSourceTrees) {
     const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
     for (const Case& c : cases) {
         TempFolder scratch;
-        qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(scratch.File("no-data")));
         for (const std::string& folder : c.folders)
             fs::create_directories(scratch.File(folder));
+        if (!c.link.empty())
+            fs::create_directory_symlink(scratch.File("src/maps"), scratch.File(c.link));
         if (!c.cache.empty())
             std::ofstream(scratch.File(c.cache + "/CMakeCache.txt"))
                 << "CMAKE_BUILD_TYPE:STRING=Debug\nCMAKE_HOME_DIRECTORY:INTERNAL="
                 << scratch.File("src") << "\n";
+        // Maps in the system's data folders are not looked for either.
+        fs::create_directories(scratch.File("data/mazegame/maps"));
+        qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(scratch.File("data")));
         const std::string found =
             FindMapsFolder(scratch.File(c.program), c.chosen.empty() ? "" : scratch.File(c.chosen));
         EXPECT_EQ(found, c.found.empty() ? "" : scratch.File(c.found)) << c.name;
     }
-    // The system's data folders come last.
-    TempFolder scratch;
-    fs::create_directories(scratch.File("data/mazegame/maps"));
-    qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(scratch.File("data")));
-    EXPECT_EQ(FindMapsFolder(scratch.File("bin"), ""), scratch.File("data/mazegame/maps"));
     qputenv("XDG_DATA_DIRS", dataDirs);
 }
 
