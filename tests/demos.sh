@@ -88,5 +88,41 @@ bad "a FIFO" "$work/fifo.demo" "ふつうのファイルではありません"
 bad "a missing file" "$work/none.demo" "開けません"
 bad "a map file" "$demos/../../maps/map02.wad" "MAZEDEMO"
 
+# long FILE EVENTS LAST-MS: a demo of that many enemy ticks, evenly spread up to LAST-MS, on the
+# corpus demo's start and outcome (the ticks' checks do not agree: it verifies as differing).
+long() {
+    perl -e '
+        my ($from, $to, $n, $last) = @ARGV;
+        open(my $f, "<:raw", $from) or die; local $/; my $b = <$f>;
+        my $count = unpack("V", substr($b, 643, 4));
+        my $start = substr($b, 0, 647); substr($start, 643, 4) = pack("V", $n);
+        open(my $o, ">:raw", $to) or die; print $o $start;
+        for (my $i = 0; $i < $n; $i += 4096) {
+            my $block = "";
+            for my $j ($i .. ($i + 4095 < $n ? $i + 4095 : $n - 1)) {
+                $block .= pack("VCCvvvV", int($last * ($j + 1) / $n), 2, 0, 0, 0, 0, 0);
+            }
+            print $o $block;
+        }
+        print $o substr($b, 647 + 16 * $count, 32);' "$demo" "$1" "$2" "$3"
+}
+day=86400000
+# Longer than a day: refused before anything is replayed, in one line.
+long "$work/long.demo" 1000000 $((day + 1))
+bad "a demo longer than a day" "$work/long.demo" "イベント 1000000: 時刻 $((day + 1)) ms が一日"
+# Half a million events within the day: read a block at a time, in the memory a short demo
+# takes (holding it whole would take 16 MB more).
+long "$work/half-million.demo" 500000 $day
+peak() {  # FILE: the peak resident memory of --verify FILE, in kB
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \
+        timeout 120 /usr/bin/time -f %M -o "$work/peak" "$game" --verify "$1" >/dev/null 2>&1
+    tail -1 "$work/peak"
+}
+short=$(peak "$demo") long=$(peak "$work/half-million.demo")
+[ $((long - short)) -lt 4096 ] ||
+    fail "verifying 8 MB of demo took $((long - short)) kB more than a short demo ($short kB)"
+verify "$work/half-million.demo"
+[ "$status" = 1 ] || fail "a long demo within the day: exit $status: $err"
+
 [ $failed = 0 ] && echo "demos: $count demos verified, every check passed"
 exit $failed

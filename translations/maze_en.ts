@@ -186,6 +186,10 @@
         <source>%1 バイト目: %2</source>
         <translation>at byte %1: %2</translation>
     </message>
+    <message>
+        <source>イベント %1: 時刻 %2 ms が一日（%3 ms）より後です</source>
+        <translation>event %1: its time %2 ms is later than one day (%3 ms)</translation>
+    </message>
 </context>
 <context>
     <name>EditorSession</name>

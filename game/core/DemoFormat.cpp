@@ -33,17 +33,19 @@ class Writer {
     std::vector<std::uint8_t> out;
 };
 
-// Reads fields in order; the caller has checked that the bytes are there.
+// Reads fields in order from bytes that start at `base` in the file; the caller has checked
+// that the bytes are there.
 class Reader {
   public:
-    explicit Reader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
-    std::size_t Offset() const { return at_; }
+    explicit Reader(const std::uint8_t* bytes, std::uint64_t base = 0)
+        : bytes_(bytes), base_(base) {}
+    std::uint64_t Offset() const { return base_ + at_; }
     std::uint8_t U8() { return bytes_[at_++]; }
     std::uint16_t U16() { return static_cast<std::uint16_t>(Little(2)); }
     std::uint32_t U32() { return static_cast<std::uint32_t>(Little(4)); }
     std::uint64_t U64() { return Little(8); }
     void Bytes(void* data, std::size_t size) {
-        std::memcpy(data, bytes_.data() + at_, size);
+        std::memcpy(data, bytes_ + at_, size);
         at_ += size;
     }
 
@@ -54,7 +56,8 @@ class Reader {
             v |= std::uint64_t{bytes_[at_++]} << (8 * i);
         return v;
     }
-    const std::vector<std::uint8_t>& bytes_;
+    const std::uint8_t* bytes_;
+    std::uint64_t base_;
     std::size_t at_ = 0;
 };
 
@@ -67,7 +70,7 @@ bool IsViewSide(std::int64_t side) {
     return side >= MinViewSide && side <= MaxViewSide;
 }
 
-void CheckEvent(const DemoEvent& event, std::uint8_t kind, std::uint16_t zero, std::size_t offset,
+void CheckEvent(const DemoEvent& event, std::uint8_t kind, std::uint16_t zero, std::uint64_t offset,
                 std::int64_t index) {
     using Kind = DemoError::Kind;
     if (kind < FirstGameEvent || kind > LastGameEvent)
@@ -144,12 +147,11 @@ std::vector<std::uint8_t> EncodeDemo(const Demo& demo) {
     return w.out;
 }
 
-Demo DecodeDemo(const std::vector<std::uint8_t>& bytes) {
+Demo DecodeDemoStart(const std::uint8_t* bytes, std::uint64_t size, std::uint32_t& eventCount) {
     using Kind = DemoError::Kind;
-    const std::size_t size = bytes.size();
-    if (size < sizeof DemoTag || std::memcmp(bytes.data(), DemoTag, sizeof DemoTag) != 0) {
+    if (size < sizeof DemoTag || std::memcmp(bytes, DemoTag, sizeof DemoTag) != 0) {
         // A file cut inside the tag is still told as cut, when what is there agrees.
-        if (size < sizeof DemoTag && (size == 0 || std::memcmp(bytes.data(), DemoTag, size) == 0))
+        if (size < sizeof DemoTag && (size == 0 || std::memcmp(bytes, DemoTag, size) == 0))
             throw DemoError(Kind::Truncated, size, size, DemoHeaderBytes);
         throw DemoError(Kind::WrongTag, 0);
     }
@@ -173,16 +175,16 @@ Demo DecodeDemo(const std::vector<std::uint8_t>& bytes) {
                         refusal->enemyNumber);
     demo.seed = r.U32();
     demo.randomState = r.U32();
-    const std::size_t periodAt = r.Offset();
+    const std::uint64_t periodAt = r.Offset();
     demo.enemyPeriod = r.U32();
     if (!IsEnemyPeriod(demo.enemyPeriod))
         throw DemoError(Kind::BadSetting, periodAt, demo.enemyPeriod);
     for (std::int16_t* side : {&demo.viewWidth, &demo.viewHeight}) {
-        const std::size_t at = r.Offset();
+        const std::uint64_t at = r.Offset();
         *side = static_cast<std::int16_t>(r.U16());
         if (!IsViewSide(*side)) throw DemoError(Kind::BadSetting, at, *side);
     }
-    const std::size_t flagsAt = r.Offset();
+    const std::uint64_t flagsAt = r.Offset();
     const std::uint8_t flags = r.U8();
     if (flags > 0x1f) throw DemoError(Kind::BadSetting, flagsAt, flags);
     demo.mapHidden = flags & 1;
@@ -193,7 +195,7 @@ Demo DecodeDemo(const std::vector<std::uint8_t>& bytes) {
     demo.bobPhase = r.U8();
     if (demo.bobPhase > 1) throw DemoError(Kind::BadSetting, flagsAt + 1, demo.bobPhase);
 
-    const std::size_t countAt = r.Offset();
+    const std::uint64_t countAt = r.Offset();
     const std::uint32_t count = r.U32();
     // The count is checked against the size before anything is made for it.
     const std::uint64_t room = (size - DemoHeaderBytes - DemoOutcomeBytes) / DemoEventBytes;
@@ -206,28 +208,38 @@ Demo DecodeDemo(const std::vector<std::uint8_t>& bytes) {
         DemoHeaderBytes + std::uint64_t{count} * DemoEventBytes + DemoOutcomeBytes;
     if (size != expected) throw DemoError(Kind::TrailingBytes, expected, size, expected);
 
-    demo.events.resize(count);
-    std::uint32_t before = 0;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const std::size_t at = r.Offset();
-        DemoEvent& event = demo.events[i];
-        event.milliseconds = r.U32();
-        const std::uint8_t kind = r.U8();
-        event.kind = static_cast<GameEvent>(kind);
-        event.action = r.U8();
-        event.first = static_cast<std::int16_t>(r.U16());
-        event.second = static_cast<std::int16_t>(r.U16());
-        const std::uint16_t zero = r.U16();
-        event.check = r.U32();
-        CheckEvent(event, kind, zero, at, i);
-        if (event.milliseconds < before)
-            throw DemoError(Kind::TimeBackwards, at, event.milliseconds, before, i);
-        before = event.milliseconds;
-    }
+    eventCount = count;
+    return demo;
+}
 
-    DemoOutcome& o = demo.outcome;
+DemoEvent DecodeDemoEvent(const std::uint8_t* bytes, std::uint64_t offset, std::uint32_t index,
+                          std::uint32_t before) {
+    using Kind = DemoError::Kind;
+    Reader r(bytes, offset);
+    DemoEvent event;
+    event.milliseconds = r.U32();
+    const std::uint8_t kind = r.U8();
+    event.kind = static_cast<GameEvent>(kind);
+    event.action = r.U8();
+    event.first = static_cast<std::int16_t>(r.U16());
+    event.second = static_cast<std::int16_t>(r.U16());
+    const std::uint16_t zero = r.U16();
+    event.check = r.U32();
+    CheckEvent(event, kind, zero, offset, index);
+    if (event.milliseconds < before)
+        throw DemoError(Kind::TimeBackwards, offset, event.milliseconds, before, index);
+    if (event.milliseconds > DemoMaxMilliseconds)
+        throw DemoError(Kind::TooLong, offset, event.milliseconds, DemoMaxMilliseconds, index);
+    return event;
+}
+
+DemoOutcome DecodeDemoOutcome(const std::uint8_t* bytes, std::uint64_t offset,
+                              std::uint32_t eventCount) {
+    using Kind = DemoError::Kind;
+    Reader r(bytes, offset);
+    DemoOutcome o;
     const auto field = [&](std::uint32_t most) {
-        const std::size_t at = r.Offset();
+        const std::uint64_t at = r.Offset();
         const std::uint32_t value = r.U32();
         if (value > most) throw DemoError(Kind::BadOutcome, at, value, most);
         return value;
@@ -238,8 +250,23 @@ Demo DecodeDemo(const std::vector<std::uint8_t>& bytes) {
     const std::uint32_t end = field(3);
     o.finished = end & 1;
     o.died = end & 2;
-    o.playerTicks = field(count);
-    o.enemyTicks = field(count);
+    o.playerTicks = field(eventCount);
+    o.enemyTicks = field(eventCount);
     o.digest = r.U64();
+    return o;
+}
+
+Demo DecodeDemo(const std::vector<std::uint8_t>& bytes) {
+    std::uint32_t count = 0;
+    Demo demo = DecodeDemoStart(bytes.data(), bytes.size(), count);
+    demo.events.resize(count);
+    std::uint32_t before = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint64_t at = DemoHeaderBytes + std::uint64_t{i} * DemoEventBytes;
+        demo.events[i] = DecodeDemoEvent(bytes.data() + at, at, i, before);
+        before = demo.events[i].milliseconds;
+    }
+    const std::uint64_t outcomeAt = DemoHeaderBytes + std::uint64_t{count} * DemoEventBytes;
+    demo.outcome = DecodeDemoOutcome(bytes.data() + outcomeAt, outcomeAt, count);
     return demo;
 }

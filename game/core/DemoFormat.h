@@ -16,6 +16,9 @@ inline constexpr std::size_t DemoOutcomeBytes = 32;
 inline constexpr std::size_t DemoMaxBytes = 64u << 20;
 inline constexpr std::uint32_t DemoMaxEvents =
     (DemoMaxBytes - DemoHeaderBytes - DemoOutcomeBytes) / DemoEventBytes;
+// The longest game a demo holds: a day. An event later than that is refused before anything
+// is replayed, and the recorder keeps nothing after it.
+inline constexpr std::uint32_t DemoMaxMilliseconds = 24 * 60 * 60 * 1000;
 
 // What is wrong with a demo, and where: the byte offset in the file, the event's index.
 struct DemoError : std::runtime_error {
@@ -35,6 +38,7 @@ struct DemoError : std::runtime_error {
         TimeBackwards,  // event: the index; value: its time, limit: the time before
         TrailingBytes,  // value: the size, limit: the size it should have
         BadOutcome,     // value: the field's value
+        TooLong,        // event: the index; value: its time, limit: DemoMaxMilliseconds
     };
     DemoError(Kind kind, std::uint64_t offset, std::int64_t value = 0, std::int64_t limit = 0,
               std::int64_t event = -1);
@@ -47,3 +51,15 @@ struct DemoError : std::runtime_error {
 std::vector<std::uint8_t> EncodeDemo(const Demo& demo);
 // Throws DemoError for anything that is not a demo this game can play.
 Demo DecodeDemo(const std::vector<std::uint8_t>& bytes);
+
+// The same a part at a time, for a file read a block at a time; each throws DemoError, and
+// the faults come in the order DecodeDemo finds them. The start: everything before the events
+// from the file's first bytes (DemoHeaderBytes of them, or all when it is shorter), checked
+// against the file's whole `size`.
+Demo DecodeDemoStart(const std::uint8_t* bytes, std::uint64_t size, std::uint32_t& eventCount);
+// Event `index`, from its DemoEventBytes at `offset`; `before` is the time of the one before.
+DemoEvent DecodeDemoEvent(const std::uint8_t* bytes, std::uint64_t offset, std::uint32_t index,
+                          std::uint32_t before);
+// The outcome, from its DemoOutcomeBytes at `offset`.
+DemoOutcome DecodeDemoOutcome(const std::uint8_t* bytes, std::uint64_t offset,
+                              std::uint32_t eventCount);

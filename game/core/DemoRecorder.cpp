@@ -73,6 +73,8 @@ void DemoRecorder::EventHandled(const GameState& state, GameEvent event, int fir
     const std::uint32_t before = demo_.events.empty() ? 0 : demo_.events.back().milliseconds;
     recorded.milliseconds = std::max(
         before, static_cast<std::uint32_t>(std::min<std::uint64_t>(now - origin_, UINT32_MAX)));
+    // A demo holds a day of play, as its reader accepts; a longer game keeps its first day.
+    if (recorded.milliseconds > DemoMaxMilliseconds) return;
     recorded.kind = event;
     if (event == GameEvent::PlayerTick || event == GameEvent::Action ||
         event == GameEvent::MapHidden) {

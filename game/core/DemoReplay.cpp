@@ -1,5 +1,6 @@
 #include "game/core/DemoReplay.h"
 
+#include "game/core/DemoFile.h"
 #include "game/core/DisplayOptions.h"
 #include "game/core/EnemyTick.h"
 #include "game/core/NullGameView.h"
@@ -30,27 +31,26 @@ void DemoReplay::Start(GameState& state, GameView& view) {
     StartGameOnMap(state, view, cells, enemyNumber);
 }
 
-void DemoReplay::Differs(DemoDifference::Kind kind) {
-    if (!difference_) difference_ = DemoDifference{kind, next_, demo_.events[next_]};
+void DemoReplay::Differs(DemoDifference::Kind kind, const DemoEvent& event) {
+    if (!difference_) difference_ = DemoDifference{kind, next_, event};
 }
 
-void DemoReplay::Step(GameState& state, GameView& view) {
-    const DemoEvent& event = demo_.events[next_];
+void DemoReplay::Handle(GameState& state, GameView& view, const DemoEvent& event) {
     using Kind = DemoDifference::Kind;
     switch (event.kind) {
         case GameEvent::PlayerTick:
-            if (paused_) Differs(Kind::TickWhilePaused);
-            if (!state.PlayerTimerRunning) Differs(Kind::TickWhileStopped);
-            if (LatchedMove(state) != event.action) Differs(Kind::StateDiffers);
+            if (paused_) Differs(Kind::TickWhilePaused, event);
+            if (!state.PlayerTimerRunning) Differs(Kind::TickWhileStopped, event);
+            if (LatchedMove(state) != event.action) Differs(Kind::StateDiffers, event);
             PlayerTick(state, view);
             break;
         case GameEvent::EnemyTick:
-            if (paused_) Differs(Kind::TickWhilePaused);
-            if (!state.EnemyTimerRunning) Differs(Kind::TickWhileStopped);
+            if (paused_) Differs(Kind::TickWhilePaused, event);
+            if (!state.EnemyTimerRunning) Differs(Kind::TickWhileStopped, event);
             EnemyTick(state, view);
             break;
         case GameEvent::FinishCheck:
-            if (paused_) Differs(Kind::TickWhilePaused);
+            if (paused_) Differs(Kind::TickWhilePaused, event);
             AnnounceFinish(state, view);
             break;
         case GameEvent::Action:
@@ -71,9 +71,22 @@ void DemoReplay::Step(GameState& state, GameView& view) {
             break;
     }
     tally_.Count(state, event.kind);
-    if (EventCheck(state) != event.check) Differs(Kind::StateDiffers);
+    if (EventCheck(state) != event.check) Differs(Kind::StateDiffers, event);
     ++next_;
 }
+
+namespace {
+
+// The replay's verdict once every event was handled: the first difference, else the outcome's.
+DemoVerdict Verdict(const DemoReplay& replay, const GameState& state, const DemoOutcome& recorded,
+                    std::size_t eventCount, const DemoEvent& last) {
+    DemoVerdict verdict{replay.Outcome(state), replay.FirstDifference()};
+    if (!verdict.difference && verdict.outcome != recorded)
+        verdict.difference = DemoDifference{DemoDifference::Kind::OutcomeDiffers, eventCount, last};
+    return verdict;
+}
+
+}  // namespace
 
 DemoVerdict VerifyDemo(const Demo& demo) {
     GameState state;
@@ -83,11 +96,26 @@ DemoVerdict VerifyDemo(const Demo& demo) {
     replay.Start(state, view);
     while (!replay.AtEnd())
         replay.Step(state, view);
-    DemoVerdict verdict{replay.Outcome(state), replay.FirstDifference()};
-    if (!verdict.difference && verdict.outcome != demo.outcome) {
-        const DemoEvent last = demo.events.empty() ? DemoEvent{} : demo.events.back();
-        verdict.difference =
-            DemoDifference{DemoDifference::Kind::OutcomeDiffers, demo.events.size(), last};
+    return Verdict(replay, state, demo.outcome, demo.events.size(),
+                   demo.events.empty() ? DemoEvent{} : demo.events.back());
+}
+
+DemoVerdict VerifyDemoAt(const std::string& path, DemoOutcome& recorded) {
+    // Checked whole first: a file that is no demo is refused before a single event is replayed.
+    DemoEvent event;
+    for (DemoFileReader check(path); check.Next(event);) {
     }
-    return verdict;
+    DemoFileReader file(path);
+    GameState state;
+    PrepareGame(state, file.Start().seed);
+    NullGameView view;
+    DemoReplay replay(file.Start());
+    replay.Start(state, view);
+    DemoEvent last;
+    while (file.Next(event)) {
+        replay.Handle(state, view, event);
+        last = event;
+    }
+    recorded = file.Outcome();
+    return Verdict(replay, state, recorded, file.EventCount(), last);
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "game/core/Demo.h"
 #include "game/core/DemoRecorder.h"
@@ -33,14 +34,16 @@ class DemoReplay {
     std::size_t NextIndex() const { return next_; }
     const DemoEvent& NextEvent() const { return demo_.events[next_]; }
     // Handles the next event through the rules (a pause or a resume changes nothing there).
-    void Step(GameState& state, GameView& view);
+    void Step(GameState& state, GameView& view) { Handle(state, view, demo_.events[next_]); }
+    // The same for an event read from elsewhere (a file read a block at a time), in order.
+    void Handle(GameState& state, GameView& view, const DemoEvent& event);
     bool Paused() const { return paused_; }
 
     const std::optional<DemoDifference>& FirstDifference() const { return difference_; }
     DemoOutcome Outcome(const GameState& state) const { return tally_.Outcome(state); }
 
   private:
-    void Differs(DemoDifference::Kind kind);
+    void Differs(DemoDifference::Kind kind, const DemoEvent& event);
 
     const Demo& demo_;
     std::size_t next_ = 0;
@@ -57,3 +60,7 @@ struct DemoVerdict {
 
 // Replays the whole demo through the rules alone, as fast as they run.
 DemoVerdict VerifyDemo(const Demo& demo);
+// The same for the demo file at `path`, read a block at a time, so that memory stays the same
+// whatever its length; the file is checked whole before anything is replayed. `recorded` gets
+// the outcome it holds. Throws DemoError when it is not a demo.
+DemoVerdict VerifyDemoAt(const std::string& path, DemoOutcome& recorded);

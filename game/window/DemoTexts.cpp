@@ -1,5 +1,4 @@
 #include "game/window/DemoTexts.h"
-#include "game/core/DemoFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -138,6 +137,12 @@ QString ErrorText(const DemoError& e) {
         case Kind::BadOutcome:
             return QCoreApplication::translate("Demo", "記録された結果の値 %1 が範囲の外です")
                 .arg(e.value);
+        case Kind::TooLong:
+            return QCoreApplication::translate("Demo",
+                                               "イベント %1: 時刻 %2 ms が一日（%3 ms）より後です")
+                .arg(event)
+                .arg(e.value)
+                .arg(e.limit);
     }
     return {};
 }
@@ -195,16 +200,16 @@ QString DescribeDemoError(const DemoError& error) {
 int VerifyDemoFile(const std::string& path) {
     const QString name = ShownFileName(path);
     QTextStream out(stdout), err(stderr);
-    Demo demo;
+    DemoOutcome recorded;
+    DemoVerdict verdict;
     try {
-        demo = ReadDemoFile(path);
+        verdict = VerifyDemoAt(path, recorded);
     } catch (const DemoError& error) {
         err << name << ": " << DescribeDemoError(error) << Qt::endl;
         return 2;
     }
-    const DemoVerdict verdict = VerifyDemo(demo);
     out << DescribeOutcome(verdict.outcome) << Qt::endl;
     if (!verdict.difference) return 0;
-    err << name << ": " << DescribeDifference(*verdict.difference, demo.outcome) << Qt::endl;
+    err << name << ": " << DescribeDifference(*verdict.difference, recorded) << Qt::endl;
     return 1;
 }

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -346,18 +347,86 @@ TEST_F(DemoTest, BadDemosAreRefusedWithWhatAndWhere) {
          firstEvent + 10},
         {"lives above five", [=](auto& b) { PutU32(b, b.size() - 24, 6); }, Kind::BadOutcome,
          valid.size() - 24},
+        {"an event later than a day",
+         [=](auto& b) {
+             for (std::size_t at = firstEvent + 16; at + DemoOutcomeBytes < b.size(); at += 16)
+                 PutU32(b, at, DemoMaxMilliseconds + 1);
+         },
+         Kind::TooLong, firstEvent + 16},
+    };
+    // The same faults at the same places whether the bytes are held whole or a file is read a
+    // block at a time.
+    const std::string path = folder.File("spoiled.demo");
+    const auto readInBlocks = [&] {
+        DemoFileReader file(path);
+        DemoEvent event;
+        while (file.Next(event)) {
+        }
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::uint8_t> bytes = valid;
         c.spoil(bytes);
-        try {
-            DecodeDemo(bytes);
-            ADD_FAILURE() << "read as a demo";
-        } catch (const DemoError& error) {
-            EXPECT_EQ(error.kind, c.kind);
-            EXPECT_EQ(error.offset, c.offset);
+        WriteAllBytes(path, bytes);
+        for (const auto& read :
+             std::vector<std::function<void()>>{[&] { DecodeDemo(bytes); }, readInBlocks}) {
+            try {
+                read();
+                ADD_FAILURE() << "read as a demo";
+            } catch (const DemoError& error) {
+                EXPECT_EQ(error.kind, c.kind);
+                EXPECT_EQ(error.offset, c.offset);
+            }
         }
+    }
+}
+
+// A day of play is the longest demo: its last event may come at the day's end, and the
+// recorder keeps nothing after it.
+TEST_F(DemoTest, ADayIsTheLongestDemo) {
+    ScriptedGame game(BundledMap("map02.wad"), 99);
+    game.Run("STfTsT");
+    Demo demo = game.Recorded();
+    demo.events.back().milliseconds = DemoMaxMilliseconds;
+    EXPECT_EQ(DecodeDemo(EncodeDemo(demo)), demo);
+
+    std::uint64_t now = 0;
+    DemoRecorder recorder([&] { return now; });
+    GameState state;
+    PrepareGame(state, 3);
+    StartGame(state, game.view, BundledMap("map02.wad"));
+    recorder.GameStarting(state);
+    now = DemoMaxMilliseconds;
+    recorder.EventHandled(state, GameEvent::EnemyTick, 0, 0);
+    now = DemoMaxMilliseconds + 1;
+    recorder.EventHandled(state, GameEvent::EnemyTick, 0, 0);
+    const Demo recorded = recorder.Recorded(state);
+    ASSERT_EQ(recorded.events.size(), 1u);
+    EXPECT_EQ(recorded.events[0].milliseconds, DemoMaxMilliseconds);
+}
+
+// A file read a block at a time verifies as the demo held whole does, to the same verdict.
+TEST_F(DemoTest, AFileVerifiesAsTheDemoHeldWhole) {
+    const std::string path = folder.File("game.demo");
+    for (const char* script : {"STfTsT", "SD", "STpTTpT"}) {
+        SCOPED_TRACE(script);
+        ScriptedGame game(BundledMap("map02.wad"), 17);
+        game.Run(script);
+        Demo demo = game.Recorded();
+        WriteDemoFile(path, demo);
+        DemoOutcome recorded;
+        const DemoVerdict fromFile = VerifyDemoAt(path, recorded);
+        const DemoVerdict whole = VerifyDemo(demo);
+        EXPECT_EQ(recorded, demo.outcome);
+        EXPECT_EQ(fromFile.outcome, whole.outcome);
+        EXPECT_FALSE(fromFile.difference.has_value());
+        // One event changed: the same first difference either way.
+        demo.events[demo.events.size() / 2].check ^= 1;
+        WriteDemoFile(path, demo);
+        const DemoVerdict changed = VerifyDemoAt(path, recorded);
+        ASSERT_TRUE(changed.difference.has_value());
+        EXPECT_EQ(changed.difference->index, VerifyDemo(demo).difference->index);
+        EXPECT_EQ(changed.difference->kind, VerifyDemo(demo).difference->kind);
     }
 }
 
