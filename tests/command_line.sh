@@ -43,7 +43,8 @@ for option in --record --replay --verify; do
     grep -q -- "$option <FILE>" <<<"$out" || fail "--help lacks $option"
 done
 run "$editor" --help
-for key in Ctrl+Z Ctrl+S Ctrl+O F5 Ctrl+G Tab Ctrl+0; do
+for key in Ctrl+Z Ctrl+S Ctrl+O F5 Ctrl+G Tab Ctrl+0 'P:' 'L:' 'R:' 'F:' 'S:' Shift+ Ctrl+C \
+    Ctrl+X Ctrl+V Delete 'H・V' Ctrl+R Ctrl+Shift+R Esc; do
     grep -q -- "$key" <<<"$out" || fail "mazeedit --help lacks $key: $out"
 done
 # One demo option at a time, and a map only with --record: refused before any display.

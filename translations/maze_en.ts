@@ -1024,5 +1024,17 @@ To turn the arrow keys off, write arrowKeys=false under [keys] in ~/.config/maze
         <source>見えているものを音で案内します（I で言葉で説明します）。</source>
         <translation>Tells what the view shows by sound (I describes it in words).</translation>
     </message>
+    <message>
+        <source>道具のキー (敵の数の欄の外で):
+  P: ペン、L: 直線、R: 四角 (Shift で中も壁)、F: 塗りつぶし、S: 選択
+  Shift+矢印キー: 通ったマスを塗る、Space・Enter: 道具を使う (直線と四角は始点、次に終点)
+  Ctrl+C・Ctrl+X・Ctrl+V: コピー、切り取り、貼り付け (Enter かクリックで置く)、Delete: 選択範囲を壁に
+  H・V: 左右・上下に反転、Ctrl+R: 半回転、Ctrl+Shift+R: 正方形を右に 90 度、Esc: 取り消す</source>
+        <translation>Tool keys (anywhere but in the enemy count box):
+  P: pen, L: line, R: rectangle (filled with Shift), F: fill, S: select
+  Shift+arrows: paint the cells passed, Space or Enter: use the tool (a line or a rectangle: its start, then its end)
+  Ctrl+C, Ctrl+X, Ctrl+V: copy, cut, paste (Enter or a click places it), Delete: the selection to wall
+  H, V: flip left to right, top to bottom, Ctrl+R: half turn, Ctrl+Shift+R: quarter turn of a square, Esc: cancel</translation>
+    </message>
 </context>
 </TS>

@@ -56,5 +56,15 @@ mark_heard
 keys space
 wait_heard $'accessible-name\t0\ttable cell\tColumn 3, row 2: floor\t' ||
     fail "Space again: the reader did not hear the cell turn back to floor: $(since_mark)"
+# A tool's action is heard on the cursor's cell, what it did first: Shift held over three
+# arrows paints one stroke of four cells; the fill tool's Return tells how many it filled.
+mark_heard
+xdotool keydown shift key --delay 150 Right Right Right keyup shift
+wait_heard $'^focus:\t0\ttable cell\t4 cells painted. Column 6, row 2: wall\t' ||
+    fail "Shift+Right three times: the stroke was not told: $(since_mark)"
+mark_heard
+keys f Left Return
+wait_heard $'^focus:\t0\ttable cell\t4 cells filled. Column 5, row 2: floor\t' ||
+    fail "the fill was not told: $(since_mark)"
 grep -q 'ValueChanged event' "$work/program.log" && fail "Qt dropped an event: $(cat "$work/program.log")"
 echo "editor_screen_reader: passed"

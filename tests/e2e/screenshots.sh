@@ -38,7 +38,19 @@ done
 xdotool mousemove $((window_x + 340)) $((window_y + 180))
 sleep 0.3
 import -window "$window" -depth 8 "$out/mazeedit.png"
-for picture in mazegame mazeedit; do
+# The tools: a room drawn with the rectangle tool, its inside cut off and tinted; a line being
+# dragged, shown as a preview.
+at() { echo $((window_x + $1 * 8 + 12)) $((window_y + $2 * 8 + 12)); }
+xdotool key r mousemove $(at 16 12) mousedown 1 mousemove $(at 19 15) sleep 0.1 \
+    mousemove $(at 21 17) sleep 0.1 mouseup 1
+sleep 0.3
+xdotool key l mousemove $(at 3 17) mousedown 1 mousemove $(at 8 14) sleep 0.1 \
+    mousemove $(at 11 12) sleep 0.3
+import -window "$window" -depth 8 "$out/mazeedit-tools.png"
+xdotool mouseup 1
+[ "$(convert "$out/mazeedit-tools.png" -crop 1x1+$((18 * 8 + 12))+$((14 * 8 + 12)) -depth 8 txt:- |
+    grep -o '#[0-9A-F]\{6\}')" = '#E8402C' ] || fail "the room's inside is not tinted"
+for picture in mazegame mazeedit mazeedit-tools; do
     [ "$(identify -format '%k' "$out/$picture.png")" -gt 8 ] || fail "$picture.png is nearly blank"
 done
 echo "screenshots: passed"
