@@ -541,6 +541,14 @@ Step on every floor cell and keep away from the enemies.
         <source>START は、ゲームを始めたフォルダー (%1) の map02.wad を遊びます。ほかのマップは「ステージ」メニューか LOAD_FILE から選べます。</source>
         <translation>Start plays map02.wad from the folder the game was started in (%1). Choose another map from the Stages menu, or with File → Open map….</translation>
     </message>
+    <message>
+        <source> [再生終了]</source>
+        <translation> [replay ended]</translation>
+    </message>
+    <message>
+        <source> [再生中]</source>
+        <translation> [replay]</translation>
+    </message>
 </context>
 <context>
     <name>KeyBindings</name>

@@ -56,14 +56,16 @@ void DemoSession::Replay(Demo demo) {
 void DemoSession::CatchUp() {
     if (!replay_ || heldAt_) return;
     const std::int64_t now = Now() - replayStart_ - heldFor_;
+    const bool wasOver = replay_->AtEnd();
     while (!replay_->AtEnd() && replay_->NextEvent().milliseconds <= now) {
         const GameEvent kind = replay_->NextEvent().kind;
         replay_->Step(state_, view_);
         if (kind == GameEvent::Pause || kind == GameEvent::Resume) emit ReplayHeldChanged();
     }
-    if (replay_->AtEnd())
+    if (replay_->AtEnd()) {
         wake_.stop();
-    else
+        if (!wasOver) emit ReplayEnded();
+    } else
         // A wait longer than a timer holds (a demo may span weeks) is taken in steps.
         wake_.start(static_cast<int>(
             std::min<std::int64_t>(replay_->NextEvent().milliseconds - now, 1 << 30)));

@@ -56,6 +56,8 @@ class DemoSession : public QObject {
   signals:
     // What the replay shows held has changed: the viewer's hold, or a pause in the demo.
     void ReplayHeldChanged();
+    // The replay has handled the demo's last event.
+    void ReplayEnded();
 
   private:
     std::int64_t Now() const { return static_cast<std::int64_t>(clock_()); }

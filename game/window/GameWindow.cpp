@@ -68,6 +68,7 @@ GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys,
     connect(&enemyTimer_.Timer(), &QTimer::timeout, this, &GameWindow::TickEnemies);
     connect(&finishTimer_.Timer(), &QTimer::timeout, this, &GameWindow::CheckFinish);
     connect(&demos_, &DemoSession::ReplayHeldChanged, this, &GameWindow::ShowReplayHeld);
+    connect(&demos_, &DemoSession::ReplayEnded, this, &GameWindow::ShowCaption);
 
     PrepareGame(state_, static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
     livesBar_->setGeometry(
@@ -340,7 +341,10 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void GameWindow::ShowCaption() {
-    const QString title = ShownHeld() ? caption_ + tr(" [一時停止中]") : caption_;
+    // A replay says so after the counts, and says when it has ended; the pause mark comes last.
+    QString title = caption_;
+    if (demos_.Replaying()) title += demos_.ReplayOver() ? tr(" [再生終了]") : tr(" [再生中]");
+    if (ShownHeld()) title += tr(" [一時停止中]");
     if (title == windowTitle()) return;
     setWindowTitle(title);
     notice_.Announce(title);

@@ -36,14 +36,15 @@ status=$?
 start_program "$game" "$work/play" 'Quorvel！|\[.*' --replay "$work/play/game.demo"
 # Keys of the player change nothing in a replay.
 pad 8 8 8 4 8 8
-# The replay may pass through the final counts before the pause it replays (visits that add
-# nothing): it has ended when the caption stays the game's for 1.5 s.
-stable=0
+# The caption says it is a replay, after the counts, until the demo's last event; then it ends
+# at the game's counts and says the replay has ended.
+for _ in $(seq 50); do [[ "$(title)" == *' [再生中]'* ]] && break; sleep 0.1; done
+[[ "$(title)" == *' [再生中]'* ]] || fail "the replay does not say so: '$(title)'"
 for _ in $(seq 400); do
-    if [ "$(title)" = "$caption" ]; then stable=$((stable + 1)); else stable=0; fi
-    [ "$stable" -ge 15 ] && break
+    [ "$(title)" = "$caption [再生終了]" ] && break
     sleep 0.1
 done
-[ "$stable" -ge 15 ] || fail "the replay does not end at the game's '$caption': '$(title)'"
+[ "$(title)" = "$caption [再生終了]" ] ||
+    fail "the replay does not end at the game's '$caption [再生終了]': '$(title)'"
 program_running || fail "the replay ended the game"
 echo "game_demo: passed"

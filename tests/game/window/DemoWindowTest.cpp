@@ -94,9 +94,10 @@ TEST_F(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
     replayed.Key(Qt::Key_N, Qt::ControlModifier);
     // The pause keys hold the replay and let it go on.
     ASSERT_FALSE(b.Demos().ReplayOver());
+    EXPECT_TRUE(b.windowTitle().endsWith(" [再生中]")) << b.windowTitle().toStdString();
     replayed.Key(Qt::Key_P, Qt::NoModifier);
     EXPECT_TRUE(b.Held());
-    EXPECT_TRUE(b.windowTitle().endsWith(" [一時停止中]"));
+    EXPECT_TRUE(b.windowTitle().endsWith(" [再生中] [一時停止中]"));
     const std::size_t heldAt = b.Demos().NextEventIndex();
     replayed.Pass(150);
     EXPECT_EQ(b.Demos().NextEventIndex(), heldAt) << "the replay went on while held";
@@ -106,7 +107,8 @@ TEST_F(DemoWindowTest, AReplayEndsWithTheRecordedCaptionPictureAndLives) {
     ASSERT_TRUE(b.Demos().ReplayOver());
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(b.windowTitle(), a.windowTitle());
+    // The game's caption, and that the replay has ended.
+    EXPECT_EQ(b.windowTitle(), a.windowTitle() + " [再生終了]");
     EXPECT_EQ(Named<QProgressBar>(b, "livesBar")->value(),
               Named<QProgressBar>(a, "livesBar")->value());
     EXPECT_EQ(Named<QProgressBar>(b, "livesBar")->isHidden(),
