@@ -26,6 +26,7 @@
 #include "game/core/StartGame.h"
 #include "game/window/CanvasWidget.h"
 #include "game/window/DemoTexts.h"
+#include "game/window/GamePads.h"
 #include "game/window/SoundChoices.h"
 #include "game/window/StagePlay.h"
 #include "mapfile/MapFile.h"
@@ -56,6 +57,18 @@ GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys,
     BuildKeyActions();
     NameParts();
     setAcceptDrops(true);
+
+    pads_ = new GamePads(this);
+    connect(pads_, &GamePads::Command, this, &GameWindow::Command);
+    // A asks for a game only when none runs; Back opens the first menu, as F10 does.
+    connect(pads_, &GamePads::GameWanted, this, [this] {
+        if (!state_.PlayerTimerRunning && !Held()) Command(PlayerCommand::Start);
+    });
+    connect(pads_, &GamePads::MenuWanted, menuKeyAction_, &QAction::trigger);
+    // A pad unplugged during a game holds it.
+    connect(pads_, &GamePads::Unplugged, this, [this] {
+        if (state_.PlayerTimerRunning) Hold();
+    });
 
     livesBar_->setRange(0, MaxLives);
     livesBar_->setValue(MaxLives);
@@ -455,6 +468,10 @@ void GameWindow::ShowAbout() {
 
 void GameWindow::keyPressEvent(QKeyEvent* event) {
     if (const auto command = keys_.CommandFor(*event)) Command(*command);
+}
+
+void GameWindow::StartGamePads() {
+    pads_->Start();
 }
 
 void GameWindow::Command(PlayerCommand command) {

@@ -24,6 +24,7 @@ class QKeyEvent;
 class QMenu;
 class QProgressBar;
 class QSettings;
+class GamePads;
 class SoundChoices;
 class StagePlay;
 
@@ -69,6 +70,9 @@ class GameWindow : public QMainWindow, private GameView {
     // What the player asks for, from the keys or any other input source: a move reaches the
     // rules unless the game is held or a demo plays; pause, start and open act as their keys.
     void Command(PlayerCommand command);
+    // Game controllers: started once the window shows, so that the window comes first.
+    void StartGamePads();
+    const GamePads& Pads() const { return *pads_; }
 
     // The timers' work, callable directly too: benchmarks time a tick with its repaint.
     void TickPlayer();
@@ -162,6 +166,7 @@ class GameWindow : public QMainWindow, private GameView {
     bool fullScreenToggled_ = false;  // the next resize is the full screen's
 
     DemoSession demos_;
+    GamePads* pads_;
     SoundChoices* sound_ = nullptr;  // a child of the window, gone before the state it hears
 
     void ShowReplayHeld();

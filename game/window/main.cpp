@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
     window.show();
     // Once shown, as a player's first choices would be: the picture has its size then.
     window.UsePreferences(preferences, settings.get());
+    QTimer::singleShot(0, &window, &GameWindow::StartGamePads);
     // Played once the window shows, so that a failure's box stands over it.
     if (line.values.contains(replay))
         QTimer::singleShot(0, &window,

@@ -226,3 +226,18 @@ TEST(ViewWordsTest, ReadingsInBothLanguages) {
         EXPECT_EQ(words(c), c.english);
     QCoreApplication::removeTranslator(&english);
 }
+
+TEST_F(GameSoundTest, WithoutADeviceTheGamePlaysOnSilently) {
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    testing::internal::CaptureStderr();
+    Named<QAction>(*window, "soundAction")->trigger();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(window->findChild<SoundChoices*>()->Audio().IsOpen());
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("mazegame: no sound: "), std::string::npos) << said;
+    // The rules go on as without sound.
+    window->Command(PlayerCommand::StepForward);
+    window->TickPlayer();
+    EXPECT_EQ(window->State().Player.Y, 9);
+    EXPECT_EQ(window->State().VisitCount, 1);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <array>
+#include <map>
+
+#include "game/window/PlayerCommand.h"
+
+struct _SDL_GameController;
+
+// Game controllers through SDL's game controller API: any pad SDL knows, present at start or
+// plugged in or out while playing. The D-pad and the left stick (past half way) step and turn
+// as the number pad's 8, 2, 4 and 6, the shoulder buttons step sideways as 1 and 3, Start
+// pauses and resumes, A asks for a game and Back for the first menu. Each pad is counted once,
+// however SDL reports it.
+class GamePads : public QObject {
+    Q_OBJECT
+  public:
+    explicit GamePads(QObject* parent = nullptr);
+    ~GamePads() override;
+
+    // Starts SDL's controller subsystem and its event pump; false (told on standard error)
+    // when it cannot start.
+    bool Start();
+    // Handles what SDL has seen since the last call; the pump's timer calls it.
+    void Pump();
+    int Count() const { return static_cast<int>(pads_.size()); }
+
+  signals:
+    void Command(PlayerCommand command);
+    void GameWanted();  // A
+    void MenuWanted();  // Back
+    void Unplugged();
+
+  private:
+    void Added(int deviceIndex);
+    void Removed(int instance);
+    void Button(int button);
+    void Axis(int instance, int axis, int value);
+
+    struct Pad {
+        _SDL_GameController* controller = nullptr;
+        std::array<int, 2> stick{};  // left stick x and y: -1, 0 or 1 past half way
+    };
+    std::map<int, Pad> pads_;  // by SDL's instance id
+    QTimer pump_;
+    bool started_ = false;
+};

@@ -1,0 +1,181 @@
+// A game controller through SDL's virtual joysticks: its buttons and stick move the player as
+// the number pad's keys do, it comes and goes while playing, and unplugging it holds the game.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <QMenuBar>
+#include <QSignalSpy>
+
+#include "game/window/GamePads.h"
+#include "mapfile/MapFile.h"
+#include "testing/MapBuilder.h"
+#include "testing/TempFolder.h"
+#include "tests/support/GameWindowFixture.h"
+
+namespace {
+
+// The pad's buttons, in the order of their bits in the mask: a virtual pad numbers its buttons
+// so.
+constexpr SDL_GameControllerButton PadButtons[] = {
+    SDL_CONTROLLER_BUTTON_A,
+    SDL_CONTROLLER_BUTTON_BACK,
+    SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+    SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+    SDL_CONTROLLER_BUTTON_DPAD_UP,
+    SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+    SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+    SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+};
+
+class GamePadTest : public ::testing::Test {
+  protected:
+    GamePadTest() {
+        w.window->StartGamePads();
+        Plug();
+    }
+    ~GamePadTest() override {
+        if (device_ >= 0) Unplug();
+    }
+    GamePads& Pads() { return *w.window->findChild<GamePads*>(); }
+
+    void Plug() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = 2;
+        desc.nbuttons = static_cast<Uint16>(std::size(PadButtons));
+        for (const auto button : PadButtons)
+            desc.button_mask |= 1u << button;
+        desc.axis_mask = 1u << SDL_CONTROLLER_AXIS_LEFTX | 1u << SDL_CONTROLLER_AXIS_LEFTY;
+        desc.name = "test pad";
+        device_ = SDL_JoystickAttachVirtualEx(&desc);
+        ASSERT_GE(device_, 0) << SDL_GetError();
+        joystick_ = SDL_JoystickOpen(device_);
+        ASSERT_NE(joystick_, nullptr) << SDL_GetError();
+        Pads().Pump();
+    }
+    void Unplug() {
+        SDL_JoystickClose(joystick_);
+        SDL_JoystickDetachVirtual(device_);
+        device_ = -1;
+        Pads().Pump();
+    }
+    void Press(SDL_GameControllerButton button) {
+        const int index =
+            static_cast<int>(std::find(std::begin(PadButtons), std::end(PadButtons), button) -
+                             std::begin(PadButtons));
+        SDL_JoystickSetVirtualButton(joystick_, index, 1);
+        Pads().Pump();
+        SDL_JoystickSetVirtualButton(joystick_, index, 0);
+        Pads().Pump();
+    }
+    void Stick(SDL_GameControllerAxis axis, Sint16 value) {
+        SDL_JoystickSetVirtualAxis(joystick_, axis, value);
+        Pads().Pump();
+    }
+    void Play() {
+        const std::string map = folder.File("open.wad");
+        WriteMapFile(map, OpenField(), -1);
+        w.window->StartMap(QString::fromStdString(map));
+        w.StopTimers();
+    }
+
+    TempFolder folder;
+    TestGameWindow w;
+    int device_ = -1;
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+// What a command left in the rules: the latched move and the facing.
+std::pair<int, int> Latched(const GameState& state) {
+    return {LatchedMove(state), state.Player.Dir};
+}
+
+}  // namespace
+
+TEST_F(GamePadTest, ButtonsAndStickMoveAsTheNumberPad) {
+    EXPECT_EQ(Pads().Count(), 1);
+    Pads().Pump();  // a pad present is counted once, however often SDL tells of it
+    EXPECT_EQ(Pads().Count(), 1);
+    Play();
+    GameState& state = w.window->State();
+    const GameState start = state;
+    struct Case {
+        const char* name;
+        std::function<void()> pad;
+        int key;
+    };
+    const Case cases[] = {
+        {"D-pad up", [&] { Press(SDL_CONTROLLER_BUTTON_DPAD_UP); }, Qt::Key_8},
+        {"D-pad down", [&] { Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN); }, Qt::Key_2},
+        {"D-pad left", [&] { Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT); }, Qt::Key_4},
+        {"D-pad right", [&] { Press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT); }, Qt::Key_6},
+        {"left shoulder", [&] { Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER); }, Qt::Key_1},
+        {"right shoulder", [&] { Press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER); }, Qt::Key_3},
+        {"stick up past half way", [&] { Stick(SDL_CONTROLLER_AXIS_LEFTY, -20000); }, Qt::Key_8},
+        {"stick down", [&] { Stick(SDL_CONTROLLER_AXIS_LEFTY, 32767); }, Qt::Key_2},
+        {"stick left", [&] { Stick(SDL_CONTROLLER_AXIS_LEFTX, -32768); }, Qt::Key_4},
+        {"stick right", [&] { Stick(SDL_CONTROLLER_AXIS_LEFTX, 20000); }, Qt::Key_6},
+    };
+    for (const Case& c : cases) {
+        state = start;
+        w.Key(c.key, Qt::KeypadModifier);
+        const auto byKey = Latched(state);
+        w.window->TickPlayer();
+        const QString keyCaption = w.window->windowTitle();
+        const GameState afterKey = state;
+        state = start;
+        c.pad();
+        EXPECT_EQ(Latched(state), byKey) << c.name;
+        EXPECT_NE(Latched(state), Latched(start)) << c.name;
+        w.window->TickPlayer();
+        EXPECT_EQ(w.window->windowTitle(), keyCaption) << c.name;
+        EXPECT_EQ(state.Player.X, afterKey.Player.X) << c.name;
+        EXPECT_EQ(state.Player.Y, afterKey.Player.Y) << c.name;
+        EXPECT_EQ(state.Player.Dir, afterKey.Player.Dir) << c.name;
+        Stick(SDL_CONTROLLER_AXIS_LEFTX, 0);
+        Stick(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    }
+    // Short of half way, or held past it, the stick does nothing more.
+    state = start;
+    Stick(SDL_CONTROLLER_AXIS_LEFTY, -10000);
+    EXPECT_EQ(Latched(state), Latched(start));
+    Stick(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    Stick(SDL_CONTROLLER_AXIS_LEFTX, 31000);
+    EXPECT_EQ(state.Player.Dir, Turned(start.Player.Dir, 1));
+}
+
+TEST_F(GamePadTest, StartPausesUnplugPausesAndPlugInComesBack) {
+    Play();
+    Press(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(w.window->Held());
+    Press(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_FALSE(w.window->Held());
+    Unplug();
+    EXPECT_EQ(Pads().Count(), 0);
+    EXPECT_TRUE(w.window->Held());
+    Plug();
+    EXPECT_EQ(Pads().Count(), 1);
+    Press(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_FALSE(w.window->Held());
+    // Held, the pad moves nothing, as the keys do.
+    Press(SDL_CONTROLLER_BUTTON_START);
+    const auto held = Latched(w.window->State());
+    Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    Press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_EQ(Latched(w.window->State()), held);
+}
+
+TEST_F(GamePadTest, AStartsAGameOnlyWhenNoneRunsAndBackOpensTheMenu) {
+    QSignalSpy starts(Named<QAction>(*w.window, "startAction"), &QAction::triggered);
+    Press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(starts.size(), 1);  // START: no map02.wad here, so a box says so
+    Play();
+    Press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(starts.size(), 1);
+    Press(SDL_CONTROLLER_BUTTON_BACK);
+    EXPECT_EQ(w.window->menuBar()->activeAction(),
+              Named<QMenu>(*w.window, "fileMenu")->menuAction());
+}
