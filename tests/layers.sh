@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layers as folders: a file may include only what its layer links. Core (rules and state)
 # includes no Qt header and nothing of pixels, dialogs or windows, and the game's core names no
-# pixel; the map file library is standard C++; pixels include nothing of widgets or windows.
+# pixel; the map file library is standard C++; pixels include nothing of widgets or windows;
+# and every include of the repository's own files names a folder its library links.
 root=$1
 failed=0
 check() {  # folder, pattern that must not be included, why
@@ -35,5 +36,37 @@ check game/picture 'QWidget|QtWidgets|QMainWindow|QAction|QMenu|QProgressBar|QMe
 check app 'game/|editor/|dialogs/|widgets/|QWidget|QtWidgets' 'must not know the programs or their windows'
 check dialogs 'game/|editor/' 'must not know the programs'
 check widgets 'game/|editor/|dialogs/' 'must not know the programs'
+
+# Every include of a library's folder names its own folder or one that the library links,
+# directly or through another (as its CMakeLists.txt says): so none runs up the layers, and
+# none closes a circle, since the links do not.
+declare -A links=(
+    [mapfile]=""
+    [app]="mapfile"
+    [dialogs]="mapfile"
+    [widgets]=""
+    [game/core]="mapfile"
+    [game/sound]="game/core mapfile"
+    [game/picture]="game/core mapfile"
+    [game/window]="game/picture game/sound game/core mapfile app dialogs widgets"
+    [game/thumbnailer]="game/picture game/core mapfile"
+    [editor/core]="mapfile"
+    [editor/window]="editor/core mapfile app dialogs widgets"
+)
+for folder in "${!links[@]}"; do
+    while IFS= read -r hit; do
+        included=$(sed -E 's/.*#\s*include\s*"([^"]*)".*/\1/' <<<"$hit")
+        ok=0
+        for allowed in "$folder" ${links[$folder]}; do
+            [[ "$included" == "$allowed"/* ]] && ok=1
+        done
+        # Includes of the repository's own files only: Qt's and the system's are checked above.
+        [[ "$included" == */* ]] || ok=1
+        if [ $ok = 0 ]; then
+            echo "$folder does not link what this names: $hit"
+            failed=1
+        fi
+    done < <(grep -rnE '^\s*#\s*include\s*"' "$root/$folder" --include='*.h' --include='*.cpp')
+done
 [ $failed -eq 0 ] && echo "layers: every include points down"
 exit $failed
