@@ -12,7 +12,6 @@
 #include <QSettings>
 #include <QTime>
 #include <QTimer>
-#include <algorithm>
 #include <utility>
 
 #include "app/Version.h"
@@ -29,6 +28,7 @@
 #include "game/window/GamePads.h"
 #include "game/window/SoundChoices.h"
 #include "game/window/StagePlay.h"
+#include "game/window/WindowPlace.h"
 #include "mapfile/MapFile.h"
 
 namespace {
@@ -292,24 +292,11 @@ void GameWindow::StoreChoices() {
                                                    .arg(place.height()));
 }
 
-void GameWindow::PlaceWindow(const QRect& geometry) {
-    // The screen that holds most of the kept place; none (a screen since removed) leaves the
-    // window where it is.
-    const QScreen* best = nullptr;
-    qint64 bestArea = 0;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect common = screen->availableGeometry() & geometry;
-        const qint64 area = qint64(common.width()) * common.height();
-        if (area > bestArea) best = screen, bestArea = area;
-    }
-    if (!best) return;
-    // Wholly on that screen where it fits; its top-left corner on it where it does not.
-    const QRect room = best->availableGeometry();
-    QPoint topLeft = geometry.topLeft();
-    topLeft.setX(std::max(room.left(), std::min(topLeft.x(), room.right() + 1 - geometry.width())));
-    topLeft.setY(
-        std::max(room.top(), std::min(topLeft.y(), room.bottom() + 1 - geometry.height())));
-    setGeometry(QRect(topLeft, geometry.size()));
+void GameWindow::PlaceWindow(const QRect& kept) {
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    if (const auto place = PlaceOnScreens(kept, screens)) setGeometry(*place);
 }
 
 void GameWindow::Hold() {

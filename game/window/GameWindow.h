@@ -112,7 +112,7 @@ class GameWindow : public QMainWindow, private GameView {
     // Object names for every menu, action and timer: how tests and benchmarks find them.
     void NameParts();
     // Puts the window where a kept placement says, on a screen that exists.
-    void PlaceWindow(const QRect& geometry);
+    void PlaceWindow(const QRect& kept);
     void ShowHeldMark();
     void Repaint(const QRect& area);
     void ShowCaption();

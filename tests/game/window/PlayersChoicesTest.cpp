@@ -14,6 +14,7 @@
 #include "game/core/EnemyTick.h"
 #include "game/window/GamePreferences.h"
 #include "game/window/GameWindow.h"
+#include "game/window/WindowPlace.h"
 #include "mapfile/MapFile.h"
 #include "testing/FakeDialogs.h"
 #include "testing/MapBuilder.h"
@@ -400,4 +401,28 @@ TEST_F(PlayersChoicesTest, TheWindowsPlaceIsKeptOnlyWhileKeepingIsOnAndComesBack
     window->close();
     store.sync();
     EXPECT_EQ(Read().windowGeometry, QRect(screen.topLeft() + QPoint(12, 34), size));
+}
+
+// A kept place on the screens there are now: two side by side, the right one lower.
+TEST(WindowPlace, OnTheScreenThatHoldsMostOfIt) {
+    const QRect left(0, 0, 1920, 1080), right(1920, 200, 1280, 1024);
+    struct Case {
+        const char* name;
+        QRect kept;
+        std::optional<QRect> placed;
+    };
+    const Case cases[] = {
+        {"wholly on the left", {100, 80, 928, 691}, QRect(100, 80, 928, 691)},
+        {"wholly on the right", {2000, 300, 928, 691}, QRect(2000, 300, 928, 691)},
+        {"mostly on the right, pulled onto it", {1800, 300, 928, 691}, QRect(1920, 300, 928, 691)},
+        {"off the bottom of the left", {100, 800, 928, 691}, QRect(100, 389, 928, 691)},
+        {"above the right one's top", {2500, 100, 600, 400}, QRect(2500, 200, 600, 400)},
+        {"larger than its screen: the corner on it",
+         {1900, 150, 1400, 1200},
+         QRect(1920, 200, 1400, 1200)},
+        {"on a screen since removed", {4000, 0, 928, 691}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceOnScreens(c.kept, {left, right}), c.placed) << c.name;
+    EXPECT_EQ(PlaceOnScreens({100, 80, 928, 691}, {}), std::nullopt);
 }
