@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "mapfile/FileError.h"
+
 // The map file code's own error codes, with their numbers.
 inline constexpr int ErrorFileNotFound = 2;
 inline constexpr int ErrorPathNotFound = 3;
@@ -10,9 +12,6 @@ inline constexpr int ErrorTooManyOpenFiles = 4;
 inline constexpr int ErrorAccessDenied = 5;
 inline constexpr int ErrorReadBeyondEnd = 100;
 inline constexpr int ErrorDiskFull = 101;
-
-// What a path names when it is not a plain file.
-enum class FileType { Folder, NamedPipe, CharacterDevice, BlockDevice, Socket, Other };
 
 // A map file that could not be read or written. Three kinds, so that a message never confuses
 // them: a failure with an error code of ours (its number), any other system error (its errno,

@@ -6,6 +6,9 @@
 
 #include <cerrno>
 
+#include "mapfile/FileCalls.h"
+#include "mapfile/FileDescriptor.h"
+
 namespace {
 
 SmallFile Failed(SmallFile::Fault fault, int error = 0, std::uint64_t size = 0) {
@@ -19,7 +22,7 @@ SmallFile Failed(SmallFile::Fault fault, int error = 0, std::uint64_t size = 0) 
 SmallFile ReadOpen(int fd, std::uint64_t maxBytes) {
     using Fault = SmallFile::Fault;
     struct stat info {};
-    if (::fstat(fd, &info) != 0) return Failed(Fault::CannotOpen, errno);
+    if (CurrentFileCalls().FileStat(fd, &info) != 0) return Failed(Fault::CannotOpen, errno);
     if (!S_ISREG(info.st_mode)) return Failed(Fault::NotAFile);
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
         return Failed(Fault::TooLarge, 0, static_cast<std::uint64_t>(info.st_size));
@@ -28,7 +31,7 @@ SmallFile ReadOpen(int fd, std::uint64_t maxBytes) {
     file.bytes.reserve(static_cast<std::size_t>(info.st_size));
     std::uint8_t chunk[1 << 16];
     for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        const ssize_t n = CurrentFileCalls().Read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return Failed(Fault::CannotRead, errno);
         if (n == 0) break;
@@ -42,9 +45,8 @@ SmallFile ReadOpen(int fd, std::uint64_t maxBytes) {
 }  // namespace
 
 SmallFile ReadSmallFile(const std::string& path, std::uint64_t maxBytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Failed(SmallFile::Fault::CannotOpen, errno);
-    SmallFile file = ReadOpen(fd, maxBytes);
-    ::close(fd);
-    return file;
+    const FileDescriptor fd(
+        CurrentFileCalls().Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
+    if (!fd.IsOpen()) return Failed(SmallFile::Fault::CannotOpen, errno);
+    return ReadOpen(fd.Get(), maxBytes);
 }

@@ -5,7 +5,6 @@
 #include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,99 +12,87 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <string_view>
 #include <unordered_map>
 
 #include "dialogs/FileNames.h"
+#include "mapfile/FileCalls.h"
+#include "mapfile/FileError.h"
+#include "mapfile/FolderCalls.h"
+#include "mapfile/ReplaceFile.h"
+#include "mapfile/TemporaryFile.h"
 
 namespace {
 
 const std::string LockSuffix = ".lock";
 const std::string RecoverySuffix = ".recovery";
-const std::string NewRecoverySuffix = ".recovery-new";  // a copy being written
+// A copy being written by an editor of an earlier version, which wrote it under this name.
+const std::string NewRecoverySuffix = ".recovery-new";
 const std::string SetAsideSuffix = ".recovery-too-large";
 const std::string PlayMapInfix = ".play-";
 const std::string PlayMapSuffix = ".wad";
 
-QString SystemErrorText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // Opens a file in the folder as it stands: never through a link, never waiting on a pipe.
-// -1 for anything but a plain file.
-int OpenPlainFile(int folder, const std::string& name, int flags) {
-    const int fd = ::openat(folder, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
+// Not open for anything but a plain file.
+FileDescriptor OpenPlainFile(int folder, const std::string& name, int flags) {
+    const FileCalls& calls = CurrentFileCalls();
+    FileDescriptor fd(
+        calls.OpenAt(folder, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0));
+    if (!fd.IsOpen()) return fd;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    if (calls.FileStat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        fd.Close();
         errno = EINVAL;
-        return -1;
     }
     return fd;
 }
 
-// A new file in the folder, where nothing of that name stands; -1 (EEXIST) where something
-// does, a link included.
-int CreateFile(int folder, const std::string& name) {
-    return ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-}
-
-bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t count) {
-    while (count > 0) {
-        const ssize_t wrote = ::write(fd, bytes, count);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) return false;
-        bytes += wrote;
-        count -= static_cast<std::size_t>(wrote);
-    }
-    return true;
+// A new file in the folder, where nothing of that name stands; not open (EEXIST) where
+// something does, a link included.
+FileDescriptor CreateFile(int folder, const std::string& name) {
+    return FileDescriptor(CurrentFileCalls().OpenAt(
+        folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
 }
 
 // An exclusive lock on the open file; false when another process holds one.
-bool Lock(int fd) {
-    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+bool Lock(const FileDescriptor& fd) {
+    return CurrentFileCalls().Lock(fd.Get(), LOCK_EX | LOCK_NB) == 0;
+}
+
+void Remove(const FileDescriptor& folder, const std::string& name) {
+    CurrentFileCalls().UnlinkAt(folder.Get(), name.c_str(), 0);
 }
 
 // Creates the folders of `path` that are missing, each 0700; an existing one is left as it is.
 void MakeFolders(const std::string& path) {
     for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string part = path.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return;
+        if (CurrentFileCalls().MakeFolder(part.c_str(), 0700) != 0 && errno != EEXIST) return;
         if (slash == std::string::npos) return;
     }
 }
 
-// The folder open, when it is a folder of this user's that nobody else may write to; else -1
-// with the reason.
-int OpenOwnFolder(const std::string& path, QString& refusal) {
+// The folder open, when it is a folder of this user's that nobody else may write to; else not
+// open, with the reason.
+FileDescriptor OpenOwnFolder(const std::string& path, std::optional<StateFolderRefusal>& refusal) {
+    using Reason = StateFolderRefusal::Reason;
+    const FileCalls& calls = CurrentFileCalls();
     MakeFolders(path);
-    const QString shown = QDir::toNativeSeparators(ShownFileName(path));
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        refusal =
-            errno == ENOTDIR
-                ? QCoreApplication::translate("EditorSession", "%1 はフォルダーではありません。")
-                      .arg(shown)
-                : QCoreApplication::translate("EditorSession", "%1 を開けません: %2")
-                      .arg(shown, SystemErrorText(errno));
-        return -1;
+    FileDescriptor fd(calls.Open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+    if (!fd.IsOpen()) {
+        refusal = errno == ENOTDIR ? StateFolderRefusal{Reason::NotAFolder}
+                                   : StateFolderRefusal{Reason::CannotOpen, errno};
+        return fd;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        refusal = QCoreApplication::translate("EditorSession", "%1 を開けません: %2")
-                      .arg(shown, SystemErrorText(errno));
-    else if (info.st_uid != ::geteuid())
-        refusal =
-            QCoreApplication::translate("EditorSession", "%1 は、ほかのユーザーのフォルダーです。")
-                .arg(shown);
+    if (calls.FileStat(fd.Get(), &info) != 0)
+        refusal = StateFolderRefusal{Reason::CannotOpen, errno};
+    else if (info.st_uid != calls.EffectiveUser())
+        refusal = StateFolderRefusal{Reason::AnotherUsers};
     else if (info.st_mode & (S_IWGRP | S_IWOTH))
-        refusal = QCoreApplication::translate("EditorSession",
-                                              "%1 は、ほかのユーザーも書き込めるフォルダーです。")
-                      .arg(shown);
-    if (refusal.isEmpty()) return fd;
-    ::close(fd);
-    return -1;
+        refusal = StateFolderRefusal{Reason::OpenToOthers};
+    if (refusal) fd.Close();
+    return fd;
 }
 
 bool EndsWith(const std::string& text, const std::string& end) {
@@ -131,35 +118,28 @@ std::string EditorSession::StateFolder() {
 EditorSession::EditorSession(std::string folder)
     : folder_(folder.empty() ? StateFolder() : std::move(folder)) {
     folderFd_ = OpenOwnFolder(folder_, refusal_);
-    if (folderFd_ < 0) return;
-    for (int attempt = 0; attempt < 100 && lockFd_ < 0; ++attempt) {
+    if (!folderFd_.IsOpen()) return;
+    for (int attempt = 0; attempt < 100 && !lockFd_.IsOpen(); ++attempt) {
         id_ = QStringLiteral("%1-%2")
                   .arg(QCoreApplication::applicationPid())
                   .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
                   .toStdString();
-        lockFd_ = CreateFile(folderFd_, id_ + LockSuffix);
-        if (lockFd_ < 0 && errno != EEXIST) break;
+        lockFd_ = CreateFile(folderFd_.Get(), id_ + LockSuffix);
+        if (!lockFd_.IsOpen() && errno != EEXIST) break;
     }
-    if (lockFd_ >= 0 && Lock(lockFd_)) return;
-    refusal_ = QCoreApplication::translate("EditorSession", "%1 に書き込めません: %2")
-                   .arg(QDir::toNativeSeparators(ShownFileName(folder_)), SystemErrorText(errno));
-    if (lockFd_ >= 0) ::close(lockFd_);
-    lockFd_ = -1;
-    ::close(folderFd_);
-    folderFd_ = -1;
+    if (lockFd_.IsOpen() && Lock(lockFd_)) return;
+    refusal_ = StateFolderRefusal{StateFolderRefusal::Reason::CannotWrite, errno};
+    lockFd_.Close();
+    folderFd_.Close();
 }
 
 EditorSession::~EditorSession() {
-    for (const auto& [id, fd] : takenOver_)
-        ::close(fd);
-    if (lockFd_ >= 0) {
-        ::unlinkat(folderFd_, (id_ + LockSuffix).c_str(), 0);
-        ::close(lockFd_);
-    }
-    if (folderFd_ >= 0) ::close(folderFd_);
-    if (playFolderFd_ >= 0) {
-        ::close(playFolderFd_);
-        ::rmdir(playFolder_.c_str());  // only once its games have ended and it is empty
+    takenOver_.clear();
+    if (lockFd_.IsOpen()) Remove(folderFd_, id_ + LockSuffix);
+    if (playFolderFd_.IsOpen()) {
+        playFolderFd_.Close();
+        // Only once its games have ended and it is empty.
+        CurrentFileCalls().RemoveFolder(playFolder_.c_str());
     }
 }
 
@@ -168,35 +148,32 @@ void EditorSession::Removing(const std::string& name) {
 }
 
 bool EditorSession::WriteRecoveryCopy(const RecoveryCopy& copy) {
-    if (lockFd_ < 0) return false;
-    const std::string name = id_ + RecoverySuffix, newName = id_ + NewRecoverySuffix;
-    ::unlinkat(folderFd_, newName.c_str(), 0);  // left by a write of ours that failed
-    const int fd = CreateFile(folderFd_, newName);
-    if (fd < 0) return false;
+    if (!lockFd_.IsOpen()) return false;
+    const std::string name = id_ + RecoverySuffix;
     const std::vector<std::uint8_t> bytes = EncodeRecoveryCopy(copy);
-    const bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (written) Removing(name);
-    if (written && ::renameat(folderFd_, newName.c_str(), folderFd_, name.c_str()) == 0) {
-        ::fsync(folderFd_);
+    try {
+        Removing(name);
+        ReplaceFileIn(folderFd_.Get(), folder_, name,
+                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         return true;
+    } catch (const FileError&) {
+        return false;
     }
-    ::unlinkat(folderFd_, newName.c_str(), 0);
-    return false;
 }
 
 void EditorSession::RemoveRecoveryCopy() {
-    if (lockFd_ < 0) return;
+    if (!lockFd_.IsOpen()) return;
     const std::string name = id_ + RecoverySuffix;
     if (!HasRecoveryCopy()) return;
     Removing(name);
-    ::unlinkat(folderFd_, name.c_str(), 0);
+    Remove(folderFd_, name);
 }
 
 bool EditorSession::HasRecoveryCopy() const {
     struct stat info {};
-    return lockFd_ >= 0 &&
-           ::fstatat(folderFd_, (id_ + RecoverySuffix).c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+    return lockFd_.IsOpen() &&
+           CurrentFileCalls().StatAt(folderFd_.Get(), (id_ + RecoverySuffix).c_str(), &info,
+                                     AT_SYMLINK_NOFOLLOW) == 0 &&
            S_ISREG(info.st_mode);
 }
 
@@ -204,14 +181,17 @@ int EditorSession::PlayFolder() {
     // The game is handed the map's name as text: a folder whose name is no valid UTF-8 could
     // not be named to it.
     const QByteArray bytes = QByteArray::fromStdString(folder_);
-    if (folderFd_ >= 0 && QFile::encodeName(QFile::decodeName(bytes)) == bytes) return folderFd_;
-    if (playFolderFd_ >= 0) return playFolderFd_;
+    if (folderFd_.IsOpen() && QFile::encodeName(QFile::decodeName(bytes)) == bytes)
+        return folderFd_.Get();
+    if (playFolderFd_.IsOpen()) return playFolderFd_.Get();
+    const FileCalls& calls = CurrentFileCalls();
     std::string pattern = FileSystemPath(QDir::tempPath()) + "/mazeedit-XXXXXX";
-    if (!::mkdtemp(pattern.data())) return -1;
+    if (!calls.MakeTemporaryFolder(pattern.data())) return -1;
     playFolder_ = pattern;
-    playFolderFd_ = ::open(playFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    playFolderFd_ = FileDescriptor(
+        calls.Open(playFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC, 0));
     if (id_.empty()) id_ = std::to_string(QCoreApplication::applicationPid());
-    return playFolderFd_;
+    return playFolderFd_.Get();
 }
 
 std::optional<std::string> EditorSession::WritePlayMap(const MapFileContent& content) {
@@ -220,18 +200,23 @@ std::optional<std::string> EditorSession::WritePlayMap(const MapFileContent& con
     // A name already taken, by anything at all, is passed over for the next.
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const std::string name = id_ + PlayMapInfix + std::to_string(++playMaps_) + PlayMapSuffix;
-        const int fd = CreateFile(folder, name);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) return std::nullopt;
-        const bool written = WriteAll(fd, content.data(), content.size());
-        const int error = errno;
-        ::close(fd);
-        if (!written) {
-            ::unlinkat(folder, name.c_str(), 0);
-            errno = error;
+        FileDescriptor fd = CreateFile(folder, name);
+        if (!fd.IsOpen() && errno == EEXIST) continue;
+        if (!fd.IsOpen()) return std::nullopt;
+        const std::string path =
+            (folder == playFolderFd_.Get() ? playFolder_ : folder_) + "/" + name;
+        try {
+            WriteWholeFile(
+                fd.Get(),
+                std::string_view(reinterpret_cast<const char*>(content.data()), content.size()),
+                path);
+        } catch (const FileError& error) {
+            fd.Close();
+            CurrentFileCalls().UnlinkAt(folder, name.c_str(), 0);
+            errno = error.Error();
             return std::nullopt;
         }
-        return (folder == playFolderFd_ ? playFolder_ : folder_) + "/" + name;
+        return path;
     }
     errno = EEXIST;
     return std::nullopt;
@@ -243,25 +228,22 @@ void EditorSession::RemovePlayMap(const std::string& path) {
     if (folder < 0 || slash == std::string::npos) return;
     const std::string name = path.substr(slash + 1);
     if (name.compare(0, id_.size() + PlayMapInfix.size(), id_ + PlayMapInfix) != 0) return;
-    ::unlinkat(folder, name.c_str(), 0);
+    CurrentFileCalls().UnlinkAt(folder, name.c_str(), 0);
 }
 
 std::vector<EditorSession::LeftBehind> EditorSession::TakeOverLeftBehind() {
     std::vector<LeftBehind> found;
-    if (lockFd_ < 0) return found;
+    if (!lockFd_.IsOpen()) return found;
+    const FileCalls& calls = CurrentFileCalls();
     // One pass over the folder: each session's files by its id.
     struct Files {
         bool copy = false;
         std::vector<std::string> playMaps;
     };
     std::unordered_map<std::string, Files> sessions;
-    const int listFd = ::openat(folderFd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* folder = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
-    if (!folder) {
-        if (listFd >= 0) ::close(listFd);
-        return found;
-    }
-    while (const dirent* entry = ::readdir(folder)) {
+    DIR* folder = calls.ListFolder(folderFd_.Get());
+    if (!folder) return found;
+    while (const dirent* entry = calls.ReadFolder(folder)) {
         const std::string name = entry->d_name;
         const auto dot = name.find('.');
         if (dot == 0 || dot == std::string::npos) continue;
@@ -275,33 +257,30 @@ std::vector<EditorSession::LeftBehind> EditorSession::TakeOverLeftBehind() {
                  EndsWith(rest, PlayMapSuffix))
             sessions[id].playMaps.push_back(name);
     }
-    ::closedir(folder);
+    calls.CloseFolder(folder);
 
     for (const auto& [id, files] : sessions) {
-        int lock = OpenPlainFile(folderFd_, id + LockSuffix, O_RDWR);
-        if (lock < 0 && errno == ENOENT) lock = CreateFile(folderFd_, id + LockSuffix);
-        if (lock < 0) continue;  // a link or worse stands there: left alone
-        if (!Lock(lock)) {       // its editor still runs
-            ::close(lock);
-            continue;
-        }
-        takenOver_.emplace_back(id, lock);
+        FileDescriptor lock = OpenPlainFile(folderFd_.Get(), id + LockSuffix, O_RDWR);
+        if (!lock.IsOpen() && errno == ENOENT) lock = CreateFile(folderFd_.Get(), id + LockSuffix);
+        if (!lock.IsOpen()) continue;  // a link or worse stands there: left alone
+        if (!Lock(lock)) continue;     // its editor still runs
+        takenOver_.emplace_back(id, std::move(lock));
         RemoveFilesOf(id, files.playMaps);
         std::optional<RecoveryCopy> copy;
         struct stat info {};
         if (files.copy) {
             const std::string name = id + RecoverySuffix;
-            const int fd = OpenPlainFile(folderFd_, name, O_RDONLY);
-            if (fd >= 0 && ::fstat(fd, &info) == 0 &&
+            const FileDescriptor fd = OpenPlainFile(folderFd_.Get(), name, O_RDONLY);
+            if (fd.IsOpen() && calls.FileStat(fd.Get(), &info) == 0 &&
                 static_cast<std::uint64_t>(info.st_size) <= MaxRecoveryCopyBytes()) {
                 std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
-                const ssize_t got = ::read(fd, bytes.data(), bytes.size());
+                const ssize_t got = calls.Read(fd.Get(), bytes.data(), bytes.size());
                 if (got == static_cast<ssize_t>(bytes.size())) copy = DecodeRecoveryCopy(bytes);
-            } else if (fd >= 0) {
+            } else if (fd.IsOpen()) {
                 // Too large to be a copy: set aside unread rather than removed.
-                ::renameat(folderFd_, name.c_str(), folderFd_, (id + SetAsideSuffix).c_str());
+                calls.RenameAt(folderFd_.Get(), name.c_str(), folderFd_.Get(),
+                               (id + SetAsideSuffix).c_str());
             }
-            if (fd >= 0) ::close(fd);
         }
         if (!copy) {
             Forget(id);
@@ -318,8 +297,9 @@ std::vector<EditorSession::LeftBehind> EditorSession::TakeOverLeftBehind() {
 
 void EditorSession::RemoveFilesOf(const std::string& id, const std::vector<std::string>& playMaps) {
     for (const std::string& name : playMaps)
-        ::unlinkat(folderFd_, name.c_str(), 0);
-    ::unlinkat(folderFd_, (id + NewRecoverySuffix).c_str(), 0);
+        Remove(folderFd_, name);
+    Remove(folderFd_, id + NewRecoverySuffix);
+    RemoveLeftOverTemporaries(FolderCalls(folderFd_.Get(), folder_), id + RecoverySuffix);
 }
 
 void EditorSession::Forget(const std::string& id) {
@@ -328,9 +308,9 @@ void EditorSession::Forget(const std::string& id) {
     if (held == takenOver_.end()) return;
     const std::string copy = id + RecoverySuffix;
     Removing(copy);
-    ::unlinkat(folderFd_, copy.c_str(), 0);
+    Remove(folderFd_, copy);
     // Removed while still locked, so that no other editor takes it over meanwhile.
-    ::unlinkat(folderFd_, (id + LockSuffix).c_str(), 0);
+    Remove(folderFd_, id + LockSuffix);
     LetGo(id);
 }
 
@@ -338,11 +318,9 @@ void EditorSession::LetGo(const std::string& id) {
     const auto held = std::find_if(takenOver_.begin(), takenOver_.end(),
                                    [&](const auto& entry) { return entry.first == id; });
     if (held == takenOver_.end()) return;
-    ::close(held->second);
     takenOver_.erase(held);
 }
 
 void EditorSession::AbandonForTest() {
-    if (lockFd_ >= 0) ::close(lockFd_);
-    lockFd_ = -1;
+    lockFd_.Close();
 }

@@ -1,13 +1,26 @@
 #pragma once
 
-#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "editor/core/RecoveryCopy.h"
+#include "mapfile/FileDescriptor.h"
 #include "mapfile/MapFile.h"
+
+// Why a state folder keeps no work; the window words it.
+struct StateFolderRefusal {
+    enum class Reason {
+        NotAFolder,
+        CannotOpen,    // error: the errno
+        AnotherUsers,  // owned by another user
+        OpenToOthers,  // others may write into it
+        CannotWrite,   // its lock cannot be made; error: the errno
+    };
+    Reason reason;
+    int error = 0;
+};
 
 // The files one running editor keeps in the state folder ($XDG_STATE_HOME/mazeedit): a lock
 // held while it runs, the recovery copy of its unsaved work, and the maps it hands to games
@@ -28,8 +41,8 @@ class EditorSession {
     // $XDG_STATE_HOME/mazeedit, else ~/.local/state/mazeedit, byte for byte.
     static std::string StateFolder();
     const std::string& Folder() const { return folder_; }
-    // Why the state folder keeps no work; empty when it does.
-    const QString& Refusal() const { return refusal_; }
+    // Why the state folder keeps no work; nothing when it does.
+    const std::optional<StateFolderRefusal>& Refusal() const { return refusal_; }
 
     // Replaces the recovery copy in one piece; false when it could not be written.
     bool WriteRecoveryCopy(const RecoveryCopy& copy);
@@ -70,13 +83,13 @@ class EditorSession {
     int PlayFolder();
 
     std::string folder_;
-    int folderFd_ = -1;
-    QString refusal_;
+    FileDescriptor folderFd_;
+    std::optional<StateFolderRefusal> refusal_;
     std::string id_;
-    int lockFd_ = -1;
+    FileDescriptor lockFd_;
     int playMaps_ = 0;
     std::string playFolder_;  // where play maps go when the state folder is refused
-    int playFolderFd_ = -1;
-    std::vector<std::pair<std::string, int>> takenOver_;  // id and the lock held for it
+    FileDescriptor playFolderFd_;
+    std::vector<std::pair<std::string, FileDescriptor>> takenOver_;  // id and the lock held for it
     std::function<void(const std::string&)> changeWatcher_;
 };

@@ -250,6 +250,9 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     // The settings of this user's editor: ~/.config/mazeedit/mazeedit.conf.
     QTextStream complaints(stderr);
     settings_ = OpenSettingsFile(QStringLiteral("mazeedit"), complaints);
+    // Told at once, not only in the box after the first change.
+    if (session_->Refusal())
+        complaints << RecoveryKeeper::CannotKeepText(*session_, true) << Qt::endl;
     gridView_->SetZoom(settings_ ? ReadZoom(*settings_, complaints) : MinGridZoom);
     PlaceControls();
     // Without a window manager (as under Xvfb) the window would sit in a corner.

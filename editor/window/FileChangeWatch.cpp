@@ -1,7 +1,6 @@
 #include "editor/window/FileChangeWatch.h"
 
 #include <sys/inotify.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QSocketNotifier>
@@ -13,6 +12,7 @@
 #include "dialogs/ModalDialogs.h"
 #include "editor/core/MazeDocument.h"
 #include "editor/window/EditorTitle.h"
+#include "mapfile/FileCalls.h"
 
 namespace {
 
@@ -35,39 +35,38 @@ FileChangeWatch::FileChangeWatch(MazeDocument& document, ModalDialogs& dialogs, 
 
 FileChangeWatch::~FileChangeWatch() {
     notifier_.reset();
-    if (eventsFd_ >= 0) ::close(eventsFd_);
 }
 
 void FileChangeWatch::Rewatch() {
     // A new watch list: the old file's watches go with the old descriptor.
     notifier_.reset();
-    if (eventsFd_ >= 0) ::close(eventsFd_);
-    eventsFd_ = -1;
+    eventsFd_.Close();
     toldAbout_.reset();
     unsavedWorkTold_ = false;
     const std::string& path = document_.FileName();
     if (path.empty()) return;
-    eventsFd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (eventsFd_ < 0) return;
+    eventsFd_ = FileDescriptor(CurrentFileCalls().OpenChangeEvents(IN_NONBLOCK | IN_CLOEXEC));
+    if (!eventsFd_.IsOpen()) return;
     const auto slash = path.find_last_of('/');
     name_ = slash == std::string::npos ? path : path.substr(slash + 1);
     WatchPaths();
-    notifier_ = std::make_unique<QSocketNotifier>(eventsFd_, QSocketNotifier::Read);
+    notifier_ = std::make_unique<QSocketNotifier>(eventsFd_.Get(), QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, &FileChangeWatch::ReadEvents);
 }
 
 void FileChangeWatch::WatchPaths() {
     const std::string& path = document_.FileName();
-    ::inotify_add_watch(eventsFd_, FolderOf(path).c_str(), FolderEvents | IN_ONLYDIR);
+    const FileCalls& calls = CurrentFileCalls();
+    calls.WatchFolder(eventsFd_.Get(), FolderOf(path).c_str(), FolderEvents | IN_ONLYDIR);
     // The file a save replaced by renaming is a new one: watched again at every look.
-    ::inotify_add_watch(eventsFd_, path.c_str(), FileEvents);
+    calls.WatchFolder(eventsFd_.Get(), path.c_str(), FileEvents);
 }
 
 void FileChangeWatch::ReadEvents() {
     alignas(inotify_event) std::array<char, 4096> buffer;
     bool touched = false;
     for (;;) {
-        const ssize_t got = ::read(eventsFd_, buffer.data(), buffer.size());
+        const ssize_t got = CurrentFileCalls().Read(eventsFd_.Get(), buffer.data(), buffer.size());
         if (got <= 0) break;
         for (ssize_t at = 0; at < got;) {
             inotify_event event;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "mapfile/FileDescriptor.h"
 #include "mapfile/MapFile.h"
 
 class MazeDocument;
@@ -37,7 +38,7 @@ class FileChangeWatch : public QObject {
 
     MazeDocument& document_;
     ModalDialogs& dialogs_;
-    int eventsFd_ = -1;
+    FileDescriptor eventsFd_;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::string name_;                       // the file's name within its folder
     std::optional<MapFileState> toldAbout_;  // the file as it was when last told of a change

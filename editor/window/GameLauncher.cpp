@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <list>
 
+#include "mapfile/FileDescriptor.h"
+
 namespace {
 
 const QString GameProgramName = QStringLiteral("mazegame");
@@ -22,10 +24,11 @@ class GameWatch {
   public:
     GameWatch(qint64 pid, std::function<void()> ended) : pid_(pid), ended_(std::move(ended)) {
 #ifdef SYS_pidfd_open
-        fd_ = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
+        fd_ =
+            FileDescriptor(static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0)));
 #endif
-        if (fd_ >= 0) {
-            notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+        if (fd_.IsOpen()) {
+            notifier_ = std::make_unique<QSocketNotifier>(fd_.Get(), QSocketNotifier::Read);
             QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Finish(); });
         } else {
             poll_.setInterval(PollPeriod);
@@ -37,7 +40,6 @@ class GameWatch {
     }
     ~GameWatch() {
         notifier_.reset();
-        if (fd_ >= 0) ::close(fd_);
     }
     bool Done() const {
         return done_;
@@ -54,7 +56,7 @@ class GameWatch {
 
     qint64 pid_;
     std::function<void()> ended_;
-    int fd_ = -1;
+    FileDescriptor fd_;
     std::unique_ptr<QSocketNotifier> notifier_;
     QTimer poll_;
     bool done_ = false;

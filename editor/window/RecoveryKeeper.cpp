@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLocale>
+#include <cstring>
 
 #include "dialogs/FileNames.h"
 #include "dialogs/ModalDialogs.h"
@@ -15,7 +16,46 @@ namespace {
 
 constexpr int RecoveryPeriod = 1000;
 
+QString SystemErrorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 }  // namespace
+
+QString StateFolderRefusalText(const StateFolderRefusal& refusal, const std::string& folder) {
+    using Reason = StateFolderRefusal::Reason;
+    const QString shown = QDir::toNativeSeparators(ShownFileName(folder));
+    switch (refusal.reason) {
+        case Reason::NotAFolder:
+            return QCoreApplication::translate("EditorSession", "%1 はフォルダーではありません。")
+                .arg(shown);
+        case Reason::CannotOpen:
+            return QCoreApplication::translate("EditorSession", "%1 を開けません: %2")
+                .arg(shown, SystemErrorText(refusal.error));
+        case Reason::AnotherUsers:
+            return QCoreApplication::translate("EditorSession",
+                                               "%1 は、ほかのユーザーのフォルダーです。")
+                .arg(shown);
+        case Reason::OpenToOthers:
+            return QCoreApplication::translate("EditorSession",
+                                               "%1 は、ほかのユーザーも書き込めるフォルダーです。")
+                .arg(shown);
+        case Reason::CannotWrite:
+            break;
+    }
+    return QCoreApplication::translate("EditorSession", "%1 に書き込めません: %2")
+        .arg(shown, SystemErrorText(refusal.error));
+}
+
+QString RecoveryKeeper::CannotKeepText(const EditorSession& session, bool oneLine) {
+    const QString warning =
+        tr("保存されていない作業の控えを %1 に書けません。このままでは、異常終了した"
+           "ときに作業が失われます。")
+            .arg(QDir::toNativeSeparators(ShownFileName(session.Folder())));
+    if (!session.Refusal()) return warning;
+    const QString refusal = StateFolderRefusalText(*session.Refusal(), session.Folder());
+    return oneLine ? refusal + u' ' + warning : warning + u'\n' + refusal;
+}
 
 RecoveryKeeper::RecoveryKeeper(MazeDocument& document, ModalDialogs& dialogs,
                                EditorSession& session, QObject* parent)
@@ -40,11 +80,7 @@ void RecoveryKeeper::KeepNow() {
     if (document_.IsClean()) return session_.RemoveRecoveryCopy();
     if (session_.WriteRecoveryCopy(document_.CopyForRecovery()) || warned_) return;
     warned_ = true;
-    QString text = tr("保存されていない作業の控えを %1 に書けません。このままでは、異常終了した"
-                      "ときに作業が失われます。")
-                       .arg(QDir::toNativeSeparators(ShownFileName(session_.Folder())));
-    if (!session_.Refusal().isEmpty()) text += u'\n' + session_.Refusal();
-    dialogs_.Error(EditorTitle(), text);
+    dialogs_.Error(EditorTitle(), CannotKeepText(session_, false));
 }
 
 void RecoveryKeeper::Forget() {

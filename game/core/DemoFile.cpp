@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <system_error>
 
 #include "mapfile/ReadSmallFile.h"
 #include "mapfile/ReplaceFile.h"
@@ -83,6 +82,5 @@ bool DemoFileReader::Next(DemoEvent& event) {
 void WriteDemoFile(const std::string& path, const Demo& demo) {
     const std::vector<std::uint8_t> bytes = EncodeDemo(demo);
     const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (const int error = ReplaceFile(path, content, "demo", NewFileMode::AsBefore))
-        throw std::system_error(error, std::generic_category(), path);
+    ReplaceFile(path, content, FileOwner::User);
 }

@@ -11,7 +11,7 @@
 // read). Throws DemoError.
 Demo ReadDemoFile(const std::string& path);
 // Writes beside the target, syncs and renames over it: a reader never sees half a demo.
-// Throws std::system_error.
+// Throws FileError, a std::system_error.
 void WriteDemoFile(const std::string& path, const Demo& demo);
 
 // A demo file read a block at a time, so that any demo the game accepts is read in the same

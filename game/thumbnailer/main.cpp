@@ -13,6 +13,7 @@
 #include <string>
 
 #include "game/picture/MapThumbnail.h"
+#include "mapfile/FileError.h"
 #include "mapfile/MapFile.h"
 #include "mapfile/ReplaceFile.h"
 
@@ -44,9 +45,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot make a %ld-pixel picture\n", argv[0], size);
         return 1;
     }
-    if (const int error = ReplaceFile(argv[3], std::string_view(png.constData(), png.size()),
-                                      "mazegame-thumbnail")) {
-        std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[3], std::strerror(error));
+    try {
+        ReplaceFile(argv[3], std::string_view(png.constData(), png.size()), FileOwner::Program);
+    } catch (const FileError& error) {
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", argv[0], argv[3],
+                     std::strerror(error.Error()));
         return 1;
     }
     return 0;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "mapfile/FileError.h"
 #include "mapfile/ReadSmallFile.h"
 #include "mapfile/ReplaceFile.h"
 
@@ -65,10 +66,12 @@ StageRecords StageRecordsFile::Read(QTextStream& complaints) const {
 bool StageRecordsFile::Write(const StageRecords& records, QTextStream& complaints) const {
     const QString folder = QFileInfo(path_).path();
     QDir().mkpath(folder);
-    const int error =
-        ReplaceFile(QFile::encodeName(path_).toStdString(), records.Format(), "records");
-    if (error == 0) return true;
-    complaints << path_ << QStringLiteral(": cannot be written (") << SystemErrorText(error)
-               << QStringLiteral(")") << Qt::endl;
-    return false;
+    try {
+        ReplaceFile(QFile::encodeName(path_).toStdString(), records.Format(), FileOwner::Program);
+        return true;
+    } catch (const FileError& error) {
+        complaints << path_ << QStringLiteral(": cannot be written (")
+                   << SystemErrorText(error.Error()) << QStringLiteral(")") << Qt::endl;
+        return false;
+    }
 }

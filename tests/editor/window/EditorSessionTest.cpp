@@ -97,7 +97,7 @@ TEST(EditorSession, UsesOnlyAFolderOfTheUsersOwnAndNeverChangesIt) {
         const std::string shown = fs::exists(real) ? real : state;
         const mode_t before = ModeOf(shown);
         EditorSession session(state);
-        EXPECT_EQ(session.Refusal().isEmpty(), c.used) << c.name;
+        EXPECT_EQ(!session.Refusal(), c.used) << c.name;
         EXPECT_EQ(session.WriteRecoveryCopy(SomeWork), c.used) << c.name;
         EXPECT_EQ(session.HasRecoveryCopy(), c.used) << c.name;
         const auto map = session.WritePlayMap(EncodeMapFile(OpenField(), 1));
@@ -153,7 +153,7 @@ TEST(EditorSession, FilesOfAnEndedEditorAreNeverFollowedOrWaitedOn) {
             }
             const std::string what = std::string(suffix) + ", " + t.name;
             EditorSession session(state);
-            ASSERT_TRUE(session.Refusal().isEmpty()) << what;
+            ASSERT_FALSE(session.Refusal()) << what;
             EXPECT_TRUE(session.TakeOverLeftBehind().empty()) << what;
             EXPECT_EQ(ReadAllBytes(outside), (std::vector<std::uint8_t>{7, 7, 7})) << what;
             EXPECT_FALSE(fs::exists(folder.File("created-elsewhere"))) << what;
