@@ -26,6 +26,7 @@
 #include "game/window/CanvasWidget.h"
 #include "game/window/DemoTexts.h"
 #include "game/window/GamePads.h"
+#include "game/window/MenuBarKeys.h"
 #include "game/window/SoundChoices.h"
 #include "game/window/StagePlay.h"
 #include "game/window/WindowPlace.h"
@@ -207,6 +208,8 @@ void GameWindow::BuildKeyActions() {
     exitKeyAction_ = key({QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { exitAction_->trigger(); });
     menuKeyAction_ = key({QKeySequence(Qt::Key_F10)},
                          [this] { menuBar()->setActiveAction(fileMenu_->menuAction()); });
+    // Every item of the bar, About and Stages too, reached and chosen with the arrows.
+    new MenuBarKeys(*menuBar());
     pauseAction_ = command(PlayerCommand::Pause);
     fullScreenAction_ = key({QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
                              QKeySequence(Qt::ALT | Qt::Key_Enter)},
