@@ -105,6 +105,8 @@ void MazeDocument::StartStroke() {
 }
 
 void MazeDocument::PaintDuringStroke(GridCell cell, bool open) {
+    // A stroke may run past the grid's edge; only the interior is ever painted.
+    if (!IsInteriorCell(cell)) return;
     if (!strokeStart_) StartStroke();
     const std::uint8_t before = maze_.At(cell.x, cell.y);
     SetKind(maze_, cell, open);
