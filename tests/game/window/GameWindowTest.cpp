@@ -371,8 +371,10 @@ TEST_F(GameWindowTest, MessagesAreWordedByTheWindow) {
     Named<QAction>(*gameWindow, "loadFileAction")->trigger();
     ASSERT_TRUE(dialogs->boxes.empty());
     // The one floor cell is visited at the first player tick; the end check follows.
+    game.StopTimers();
     gameWindow->TickPlayer();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs->boxes.empty(); }, 3000));
+    gameWindow->CheckFinish();
+    ASSERT_FALSE(dialogs->boxes.empty());
     ASSERT_EQ(dialogs->boxes.size(), 1u);
     EXPECT_EQ(dialogs->boxes[0].title, "Quorvel ！");
     EXPECT_EQ(dialogs->boxes[0].text, "終了！");

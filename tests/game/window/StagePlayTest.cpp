@@ -40,10 +40,9 @@ class StagePlayTest : public ::testing::Test {
     ~StagePlayTest() override { qunsetenv("XDG_DATA_HOME"); }
 
     // A first player tick visits the start cell, a second steps onto the other floor cell with
-    // the number pad's 8; then the finish check's box.
+    // the number pad's 8; then the finish check's box. The test ticks the game itself.
     void FinishByKeys() {
-        Named<QTimer>(*gameWindow, "enemyTimer")->stop();
-        Named<QTimer>(*gameWindow, "playerTimer")->stop();  // the test ticks the player itself
+        game.StopTimers();
         GameState& state = gameWindow->State();
         gameWindow->TickPlayer();
         state.Player.Dir = state.Player.X == 1 ? East : West;
@@ -51,7 +50,8 @@ class StagePlayTest : public ::testing::Test {
         QApplication::sendEvent(gameWindow.get(), &step);
         gameWindow->TickPlayer();
         const std::size_t boxes = dialogs->boxes.size();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->boxes.size() > boxes; }, 3000));
+        gameWindow->CheckFinish();
+        ASSERT_GT(dialogs->boxes.size(), boxes);
         EXPECT_EQ(dialogs->boxes.back().text, "終了！");
     }
 
@@ -84,7 +84,8 @@ TEST_F(StagePlayTest, EachStageKeepsItsRecordAndOffersTheNext) {
     EXPECT_NE(std::string(file.begin(), file.end()).find("\n01-first.wad\t0.4\t5\t20"),
               std::string::npos);
     dialogs->yesNoAnswers = {true};
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->questions.size() == 1; }, 3000));
+    QCoreApplication::processEvents();  // the next stage is offered once the box is closed
+    ASSERT_EQ(dialogs->questions.size(), 1u);
     EXPECT_EQ(dialogs->questions[0].text, "次のステージ「02 Second」に進みますか？");
     EXPECT_EQ(dialogs->yesNoDefaults[0], ModalDialogs::DefaultAnswer::Yes);
     EXPECT_EQ(gameWindow->Stages().Current(), 1);
@@ -97,13 +98,13 @@ TEST_F(StagePlayTest, EachStageKeepsItsRecordAndOffersTheNext) {
     EXPECT_TRUE(Named<QTimer>(*gameWindow, "playerTimer")->isActive());
     FinishByKeys();
     dialogs->yesNoAnswers = {true};
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->questions.size() == 2; }, 3000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs->questions.size(), 2u);
     EXPECT_EQ(gameWindow->Stages().Current(), 2);
     FinishByKeys();
     // After the last: every stage finished, and the records' total time.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return dialogs->boxes.back().text.startsWith("すべてのステージを終えました"); },
-        3000));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialogs->boxes.back().text.startsWith("すべてのステージを終えました"));
     EXPECT_EQ(dialogs->boxes.back().text, "すべてのステージを終えました。記録の合計時間: 0:01.2");
     EXPECT_EQ(dialogs->questions.size(), 2u);
     EXPECT_EQ(Captions(Named<QMenu>(*gameWindow, "stagesMenu")),
