@@ -5,42 +5,48 @@
 
 namespace {
 
-// Open cells where placement draws, counted by column, by row and in all, so that whether an
-// enemy can start far enough from a player cell is a few sums instead of a scan of the grid.
+// Open cells where placement draws, counted by column, by row, in threes of neighbouring
+// columns and rows, and in each 3 × 3 square, so that whether an enemy can start far enough
+// from a player cell is a few sums instead of a scan of the grid: the cells within one column
+// or one row of the player are the two bands less the square where they cross.
 class PlacementCounts {
   public:
-    explicit PlacementCounts(const MazeGrid& cells) : cells_(cells) {
+    explicit PlacementCounts(const MazeGrid& cells) {
         for (int x = 0; x < PlacementColumns; ++x)
-            for (int y = 0; y < PlacementRows; ++y)
-                if (IsOpen(cells.At(x, y))) {
-                    ++columns_[x];
-                    ++rows_[y];
-                    ++total_;
-                }
+            for (int y = 0; y < PlacementRows; ++y) {
+                const int open = IsOpen(cells.At(x, y));
+                open_[x + 1][y + 1] = static_cast<std::uint8_t>(open);
+                columns_[x + 1] += open;
+                rows_[y + 1] += open;
+                total_ += open;
+            }
+        // Each cell's column of three, then each cell's square of three columns of three.
+        for (int x = 1; x <= PlacementColumns; ++x)
+            for (int y = 1; y <= PlacementRows; ++y)
+                threeHigh_[x][y] =
+                    static_cast<std::uint8_t>(open_[x][y - 1] + open_[x][y] + open_[x][y + 1]);
+        for (int x = 1; x <= PlacementColumns; ++x)
+            for (int y = 1; y <= PlacementRows; ++y)
+                square_[x][y] = static_cast<std::uint8_t>(threeHigh_[x - 1][y] + threeHigh_[x][y] +
+                                                          threeHigh_[x + 1][y]);
     }
     int Total() const { return total_; }
 
-    // Whether some open cell lies two columns and two rows or more from (playerX, playerY):
-    // the cells within one column or one row of the player are the two bands less the square
-    // where they cross.
+    // Whether some open cell lies two columns and two rows or more from (playerX, playerY).
     bool SomeEnemyCellFor(int playerX, int playerY) const {
-        int near = 0;
-        for (int x = std::max(0, playerX - 1); x <= std::min(PlacementColumns - 1, playerX + 1);
-             ++x) {
-            near += columns_[x];
-            for (int y = std::max(0, playerY - 1); y <= std::min(PlacementRows - 1, playerY + 1);
-                 ++y)
-                near -= IsOpen(cells_.At(x, y));
-        }
-        for (int y = std::max(0, playerY - 1); y <= std::min(PlacementRows - 1, playerY + 1); ++y)
-            near += rows_[y];
+        const int x = playerX + 1, y = playerY + 1;
+        const int near = columns_[x - 1] + columns_[x] + columns_[x + 1] + rows_[y - 1] + rows_[y] +
+                         rows_[y + 1] - square_[x][y];
         return total_ > near;
     }
 
   private:
-    const MazeGrid& cells_;
-    std::array<int, PlacementColumns> columns_{};
-    std::array<int, PlacementRows> rows_{};
+    // Indexed from 1, with an empty column and row on each side.
+    std::uint8_t open_[PlacementColumns + 2][PlacementRows + 2]{};
+    std::uint8_t threeHigh_[PlacementColumns + 2][PlacementRows + 2]{};
+    std::uint8_t square_[PlacementColumns + 2][PlacementRows + 2]{};
+    int columns_[PlacementColumns + 2]{};
+    int rows_[PlacementRows + 2]{};
     int total_ = 0;
 };
 

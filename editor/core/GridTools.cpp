@@ -29,29 +29,41 @@ void DrawRoom(MazeGrid& maze, const CellRect& rect, bool filled) {
                 SetKind(maze, {x, y}, false);
 }
 
+namespace {
+
+// Whether each cell, by its index, lies inside the border ring: a flood steps by index, and the
+// neighbours of an interior cell are always on the grid.
+constexpr std::array<bool, GridBytes> InteriorByIndex = [] {
+    std::array<bool, GridBytes> interior{};
+    for (int i = 0; i < GridBytes; ++i)
+        interior[i] = IsInteriorCell({i / GridRows, i % GridRows});
+    return interior;
+}();
+
+}  // namespace
+
 int FloodFill(MazeGrid& maze, GridCell start) {
     if (!IsInteriorCell(start)) return 0;
     const bool kind = IsOpen(maze.At(start.x, start.y));
     const std::uint8_t turned = kind ? CellWall : CellFloor;
     // Each cell is pushed once: it is turned as it is pushed, so it no longer matches.
     std::array<std::uint16_t, GridBytes> pending;
-    int count = 0, filled = 0;
-    const auto take = [&](int x, int y) {
-        if (!IsInteriorCell({x, y})) return;
-        std::uint8_t& value = maze.At(x, y);
-        if (IsOpen(value) != kind) return;
+    int count = 0;
+    const auto take = [&](int index) {
+        std::uint8_t& value = maze.bytes[index];
+        if (!InteriorByIndex[index] || IsOpen(value) != kind) return;
         value = turned;
-        pending[count++] = static_cast<std::uint16_t>(CellIndex(x, y));
-        ++filled;
+        pending[count++] = static_cast<std::uint16_t>(index);
     };
-    take(start.x, start.y);
+    take(CellIndex(start.x, start.y));
+    int filled = 0;
     while (count > 0) {
         const int cell = pending[--count];
-        const int x = cell / GridRows, y = cell % GridRows;
-        take(x, y - 1);
-        take(x + 1, y);
-        take(x, y + 1);
-        take(x - 1, y);
+        ++filled;
+        take(cell - 1);
+        take(cell + 1);
+        take(cell - GridRows);
+        take(cell + GridRows);
     }
     return filled;
 }
