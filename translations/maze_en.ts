@@ -373,6 +373,10 @@ has been changed elsewhere since this maze was loaded or saved. Replace it?</tra
         <source>クリップボードに迷路がありません</source>
         <translation>The clipboard holds no maze</translation>
     </message>
+    <message>
+        <source>名前のない迷路</source>
+        <translation>The maze has no file name yet</translation>
+    </message>
 </context>
 <context>
     <name>FileChangeWatch</name>

@@ -575,14 +575,16 @@ bool EditorWindow::WarnBeforeSaving() {
     return !warning || AskAboutWarning(*warning, tr("このまま保存しますか？"));
 }
 
-bool EditorWindow::AskAboutWarning(const SaveWarning& warning, const QString& question) {
+bool EditorWindow::AskAboutWarning(const SaveWarning& warning, const QString& question,
+                                   const QString& maze) {
     const QString reason =
         warning.refusal
             ? tr("この迷路はゲームで遊べません: %1").arg(MapRefusalReason(*warning.refusal))
             : tr("床のマス %n 個に、ほかの床から行けません。このままではゲームを終えられません。",
                  nullptr, warning.unreachableFloorCells);
-    return dialogs_->AskYesNo(EditorTitle(), reason + u'\n' + question,
-                              ModalDialogs::DefaultAnswer::No);
+    return dialogs_->AskYesNo(
+        EditorTitle(), (maze.isEmpty() ? QString() : maze + u'\n') + reason + u'\n' + question,
+        ModalDialogs::DefaultAnswer::No);
 }
 
 bool EditorWindow::LoadFrom(const std::string& path, const QString& shown, bool asStart) {
@@ -709,8 +711,12 @@ void EditorWindow::SetGameLauncher(std::unique_ptr<GameLauncher> launcher) {
 
 void EditorWindow::PlayMaze() {
     const int enemyNumber = enemyCountBox_->TypedCount();
+    // The question names the maze being edited: the game is handed a copy of it.
+    const QString maze = document_.FileName().empty()
+                             ? tr("名前のない迷路")
+                             : QDir::toNativeSeparators(ShownFileName(document_.FileName()));
     if (const auto warning = MazeDocument::WarningFor(document_.WalledMaze(), enemyNumber))
-        if (!AskAboutWarning(*warning, tr("このまま遊びますか？"))) return;
+        if (!AskAboutWarning(*warning, tr("このまま遊びますか？"), maze)) return;
     play_->Play(document_.ContentToSave(enemyNumber));
 }
 

@@ -113,7 +113,9 @@ class EditorWindow : public QWidget {
     // Writes to `path` (shown as `fileName`) after the warnings and the on-disk check.
     bool WriteAfterQuestions(const std::string& path, const QString& fileName);
     // The question before writing a maze that cannot be played or finished.
-    bool AskAboutWarning(const SaveWarning& warning, const QString& question);
+    // `maze`, when given, names the maze the question is about on a line of its own first.
+    bool AskAboutWarning(const SaveWarning& warning, const QString& question,
+                         const QString& maze = {});
     QString DescribeCell(GridCell cell) const;
     void MakeToolControls();
     // After every action of a tool: the overlay as the tools show it, and what to say.

@@ -151,6 +151,8 @@ TEST_F(MakersLoopTest, PlayWarnsAsSaveDoesAndSaysWhatWentWrong) {
             ASSERT_EQ(editor.dialogs->questions.size(), 1u) << c.name;
             EXPECT_TRUE(editor.dialogs->questions[0].text.contains("床のマス 171 個")) << c.name;
             EXPECT_TRUE(editor.dialogs->questions[0].text.contains("このまま遊びますか")) << c.name;
+            // The maze being edited is named: here it has no file.
+            EXPECT_TRUE(editor.dialogs->questions[0].text.startsWith("名前のない迷路\n")) << c.name;
         }
         if (c.inBox.isEmpty()) {
             EXPECT_TRUE(editor.dialogs->boxes.empty()) << c.name;
@@ -162,6 +164,16 @@ TEST_F(MakersLoopTest, PlayWarnsAsSaveDoesAndSaysWhatWentWrong) {
         // A map handed to no game does not stay.
         EXPECT_TRUE(c.starts || !QFile::exists(editor.games.back().arguments[0])) << c.name;
     }
+    // A maze with a file: the question names that file, not the copy the game would get.
+    Editor editor;
+    const std::string rooms = folder.File("rooms.wad");
+    WriteMapFile(rooms, twoRooms, 1);
+    editor.window->Document().Open(rooms);
+    editor.dialogs->yesNoAnswers = {false};
+    editor.window->PlayMaze();
+    ASSERT_EQ(editor.dialogs->questions.size(), 1u);
+    EXPECT_TRUE(editor.dialogs->questions[0].text.startsWith(QString::fromStdString(rooms) + "\n"))
+        << editor.dialogs->questions[0].text.toStdString();
 }
 
 TEST_F(MakersLoopTest, RandomMazeIsOneStepAndShowsItsSeed) {
