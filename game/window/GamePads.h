@@ -25,6 +25,7 @@ class GamePads : public QObject {
     bool Start();
     // Handles what SDL has seen since the last call; the pump's timer calls it.
     void Pump();
+    bool Started() const { return started_; }
     int Count() const { return static_cast<int>(pads_.size()); }
 
   signals:

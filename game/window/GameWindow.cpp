@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTime>
 #include <QTimer>
+#include <QWindow>
 #include <utility>
 
 #include "app/Version.h"
@@ -461,6 +462,11 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameWindow::StartGamePads() {
+    // Once the window is on the screen, so that SDL's start never holds its first picture.
+    if (!windowHandle() || !windowHandle()->isExposed()) {
+        QTimer::singleShot(20, this, &GameWindow::StartGamePads);
+        return;
+    }
     pads_->Start();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QWindow>
 
 #include "game/window/GamePads.h"
 #include "mapfile/MapFile.h"
@@ -33,6 +34,9 @@ class GamePadTest : public ::testing::Test {
   protected:
     GamePadTest() {
         w.window->StartGamePads();
+        // SDL starts once the window is on the screen.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Pads().Started(); }, 5000));
+        EXPECT_TRUE(w.window->windowHandle()->isExposed());
         Plug();
     }
     ~GamePadTest() override {
