@@ -32,6 +32,7 @@ void SoundMixer::StopAll() {
 
 void SoundMixer::Mix(std::span<std::int16_t> frames) {
     const int count = static_cast<int>(frames.size() / 2);
+    framesMixed_ += count;
     std::fill(frames.begin(), frames.end(), std::int16_t{0});
     // Quarter steps of full scale, in 1/256ths.
     const int gain = volumeStep_ * 64;

@@ -25,6 +25,8 @@ class SoundMixer {
     int VolumeStep() const { return volumeStep_; }
     // Writes the next frames (two samples each), silence where nothing plays.
     void Mix(std::span<std::int16_t> frames);
+    // Every frame mixed so far: where a clip started now begins at the earliest.
+    std::uint64_t FramesMixed() const { return framesMixed_; }
 
   private:
     struct Voice {
@@ -35,5 +37,6 @@ class SoundMixer {
     std::vector<SoundClip> clips_;
     std::array<Voice, 24> voices_{};
     std::uint64_t starts_ = 0;
+    std::uint64_t framesMixed_ = 0;
     int volumeStep_ = 4;
 };

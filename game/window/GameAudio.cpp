@@ -58,6 +58,14 @@ void GameAudio::Play(int clip, int delayMilliseconds) {
     SDL_UnlockAudioDevice(device_);
 }
 
+std::uint64_t GameAudio::FramesMixed() const {
+    if (device_ == 0) return 0;
+    SDL_LockAudioDevice(device_);
+    const std::uint64_t frames = mixer_->FramesMixed();
+    SDL_UnlockAudioDevice(device_);
+    return frames;
+}
+
 void GameAudio::SetVolumeStep(int step) {
     volumeStep_ = step;
     ApplyVolume();

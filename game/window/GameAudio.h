@@ -26,6 +26,8 @@ class GameAudio : public SoundSink {
     void SetMuted(bool muted);
     // The frames of one buffer the device asks for: the most a clip waits before it plays.
     int BufferFrames() const { return bufferFrames_; }
+    // The frames the device has taken so far.
+    std::uint64_t FramesMixed() const;
 
   private:
     static void FillBuffer(void* audio, std::uint8_t* stream, int bytes);

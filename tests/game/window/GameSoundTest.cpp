@@ -16,6 +16,7 @@
 #include "game/core/PlayerTick.h"
 #include "game/sound/SoundEffects.h"
 #include "game/sound/SoundMixer.h"
+#include "game/window/GameAudio.h"
 #include "game/window/GamePreferences.h"
 #include "game/window/GameWindow.h"
 #include "game/window/SoundChoices.h"
@@ -84,7 +85,8 @@ long Find(const std::vector<std::int16_t>& samples, const SoundClip& clip, long 
 
 TEST_F(GameSoundTest, EffectsAreWrittenInOrderAtTheirTicks) {
     Named<QAction>(*window, "soundAction")->trigger();
-    ASSERT_TRUE(window->findChild<SoundChoices*>()->Audio().IsOpen());
+    const GameAudio& audio = window->findChild<SoundChoices*>()->Audio();
+    ASSERT_TRUE(audio.IsOpen());
     const struct {
         PlayerCommand command;
         GameSound heard;
@@ -94,28 +96,26 @@ TEST_F(GameSoundTest, EffectsAreWrittenInOrderAtTheirTicks) {
         {PlayerCommand::StepForward, GameSound::Step},
         {PlayerCommand::StepForward, GameSound::Bump},
     };
-    window->TickPlayer();  // the first tick after the start is heard as nothing
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<qint64> tickedAt;
+    window->TickPlayer();                 // the first tick after the start is heard as nothing
+    std::vector<std::uint64_t> tickedAt;  // in the device's frames
     for (const auto& line : script) {
         QTest::qWait(250);
         window->Command(line.command);
-        tickedAt.push_back(clock.elapsed());
+        tickedAt.push_back(audio.FramesMixed());
         window->TickPlayer();
     }
     QTest::qWait(300);
+    const int buffer = audio.BufferFrames();
     const auto samples = Written();
     const auto clips = SynthesiseClips();
-    long from = 0, first = -1;
+    long from = 0;
     for (std::size_t i = 0; i < std::size(script); ++i) {
         const long at = Find(samples, clips[static_cast<int>(script[i].heard)], from);
         ASSERT_GE(at, 0) << "effect " << i << " not found whole after frame " << from;
-        if (i == 0) first = at;
-        // Each comes as long after the first as its tick came after the first tick, within
-        // two buffers of the device and the wait's own slack.
-        const double milliseconds = (at - first) * 1000.0 / SoundSampleRate;
-        EXPECT_NEAR(milliseconds, tickedAt[i] - tickedAt[0], 60) << "effect " << i;
+        // Each starts in the first buffer the device takes after its tick: never before the
+        // tick, and at most one buffer (about 12 ms) after what was already mixed then.
+        EXPECT_GE(at, static_cast<long>(tickedAt[i])) << "effect " << i;
+        EXPECT_LE(at, static_cast<long>(tickedAt[i]) + buffer) << "effect " << i;
         from = at + 1;
     }
 }
