@@ -268,6 +268,18 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
 
 EditorWindow::~EditorWindow() {
     document_.SetListener(nullptr);
+    // The grid outlives this part of the window: its focus and pointer leaving as the widgets
+    // go must not call back into it.
+    gridView_->OnPress = nullptr;
+    gridView_->OnPointerMove = nullptr;
+    gridView_->OnRelease = nullptr;
+    gridView_->OnLeave = nullptr;
+    gridView_->OnGrabLost = nullptr;
+    gridView_->OnApplyKey = nullptr;
+    gridView_->OnCursorMoved = nullptr;
+    gridView_->OnShiftStep = nullptr;
+    gridView_->OnShiftReleased = nullptr;
+    gridView_->DescribeCell = nullptr;
 }
 
 void EditorWindow::PlaceControls() {
