@@ -1,5 +1,6 @@
 #include "game/core/StageRecords.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "game/core/GameState.h"
@@ -13,15 +14,16 @@ bool ReadNumber(std::string_view text, int& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-// "42.3": seconds and one tenth.
+// "42.3": seconds and one tenth, no more than a day.
 bool ReadSeconds(std::string_view text, int& tenths) {
     const auto dot = text.find('.');
     int seconds = 0, tenth = 0;
     if (dot == std::string_view::npos || dot + 2 != text.size() ||
-        !ReadNumber(text.substr(0, dot), seconds) || !ReadNumber(text.substr(dot + 1), tenth))
+        !ReadNumber(text.substr(0, dot), seconds) || !ReadNumber(text.substr(dot + 1), tenth) ||
+        seconds > MaxRecordTenths / 10)
         return false;
     tenths = seconds * 10 + tenth;
-    return true;
+    return tenths <= MaxRecordTenths;
 }
 
 bool IsDate(std::string_view text) {
@@ -52,8 +54,9 @@ bool IsBetter(const StageRecord& candidate, const StageRecord& kept) {
     return candidate.tenths < kept.tenths;
 }
 
-std::string FormatStageTime(int tenths) {
-    const int seconds = tenths / 10;
+std::string FormatStageTime(std::int64_t tenths) {
+    if (tenths < 0) tenths = 0;
+    const std::int64_t seconds = tenths / 10;
     std::string text = std::to_string(seconds / 60) + ":";
     if (seconds % 60 < 10) text += '0';
     return text + std::to_string(seconds % 60) + "." + std::to_string(tenths % 10);
@@ -65,7 +68,7 @@ const StageRecord* StageRecords::Find(const std::string& map) const {
 }
 
 bool StageRecords::Offer(const std::string& map, const StageRecord& record) {
-    if (!IsMapName(map)) return false;
+    if (!IsMapName(map) || record.tenths < 0 || record.tenths > MaxRecordTenths) return false;
     const auto [place, isNew] = records_.try_emplace(map, record);
     if (isNew) return true;
     if (!IsBetter(record, place->second)) return false;
@@ -73,8 +76,16 @@ bool StageRecords::Offer(const std::string& map, const StageRecord& record) {
     return true;
 }
 
-int StageRecords::TotalTenths() const {
-    int total = 0;
+void StageRecords::Merge(const StageRecords& other) {
+    for (const auto& [map, record] : other.records_)
+        Offer(map, record);
+    for (const std::string& line : other.otherLines_)
+        if (std::find(otherLines_.begin(), otherLines_.end(), line) == otherLines_.end())
+            otherLines_.push_back(line);
+}
+
+std::int64_t StageRecords::TotalTenths() const {
+    std::int64_t total = 0;
     for (const auto& [map, record] : records_)
         total += record.tenths;
     return total;
@@ -86,6 +97,8 @@ std::string StageRecords::Format() const {
         text += map + '\t' + std::to_string(record.tenths / 10) + '.' +
                 std::to_string(record.tenths % 10) + '\t' + std::to_string(record.lives) + '\t' +
                 record.date + '\n';
+    for (const std::string& line : otherLines_)
+        text += line + '\n';
     return text;
 }
 
@@ -104,6 +117,7 @@ StageRecords StageRecords::Parse(std::string_view text, std::vector<std::string>
             !ReadNumber(fields[2], record.lives) || record.lives < 1 || record.lives > MaxLives ||
             !IsDate(fields[3])) {
             complaints.push_back("line " + std::to_string(number) + " ignored: not a record");
+            records.otherLines_.emplace_back(line);
             continue;
         }
         record.date = fields[3];

@@ -1,5 +1,8 @@
 #include "game/window/StageRecordsFile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include "mapfile/FileCalls.h"
+#include "mapfile/FileDescriptor.h"
 #include "mapfile/FileError.h"
 #include "mapfile/ReadSmallFile.h"
 #include "mapfile/ReplaceFile.h"
@@ -63,9 +68,21 @@ StageRecords StageRecordsFile::Read(QTextStream& complaints) const {
     return records;
 }
 
-bool StageRecordsFile::Write(const StageRecords& records, QTextStream& complaints) const {
+bool StageRecordsFile::Write(StageRecords& records, QTextStream& complaints) const {
     const QString folder = QFileInfo(path_).path();
     QDir().mkpath(folder);
+    const FileCalls& calls = CurrentFileCalls();
+    // The records file is replaced by renaming, so the lock is on its folder, which leaves
+    // nothing beside it. Without one (no folder) the write below fails anyway.
+    const FileDescriptor lock(
+        calls.Open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+    if (lock.IsOpen()) calls.Lock(lock.Get(), LOCK_EX);
+    // Told once, when the game started; a file that cannot be read now adds nothing.
+    QString unread;
+    QTextStream ignored(&unread);
+    StageRecords merged = Read(ignored);
+    merged.Merge(records);
+    records = merged;
     try {
         ReplaceFile(QFile::encodeName(path_).toStdString(), records.Format(), FileOwner::Program);
         return true;

@@ -63,3 +63,62 @@ TEST(StageRecords, TheFileReadsBackAndRefusesWhatIsNoRecord) {
     EXPECT_EQ(read.TotalTenths(), 423);
     EXPECT_EQ(complaints[0], "line 4 ignored: not a record");
 }
+
+// Times beyond a day and numbers that would overflow are no record: the line is told, kept in
+// the file as it was, and never read back in another form; a day itself is a record.
+TEST(StageRecords, OutOfBoundsLinesAreToldAndKeptAsTheyAre) {
+    struct Case {
+        const char* line;
+        bool record;
+    };
+    const Case cases[] = {
+        {"a.wad\t86400.0\t5\t2026-12-17", true},       // a day
+        {"a.wad\t86400.1\t5\t2026-12-17", false},      // more than a day
+        {"a.wad\t214748364.8\t5\t2026-12-17", false},  // tenths past the int's range
+        {"a.wad\t999999999.9\t5\t2026-12-17", false},
+        {"a.wad\t0.0\t5\t2026-12-17", true},
+        {"a.wad\t1.0\t6\t2026-12-17", false},  // more lives than a game has
+        {"a.wad\t1.0\t-1\t2026-12-17", false},
+        {"a.wad\t1.0\t4\t2026-12-17\r", false},  // kept with its carriage return
+        {"\x01\xff binary\tjunk", false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> complaints;
+        StageRecords read = StageRecords::Parse(std::string(c.line) + "\n", complaints);
+        EXPECT_EQ(read.Find("a.wad") != nullptr, c.record) << c.line;
+        EXPECT_EQ(complaints.size(), c.record ? 0u : 1u) << c.line;
+        // Written back with a new record: the line that is no record stays byte for byte.
+        read.Offer("b.wad", {12, 3, "2026-12-18"});
+        const std::string written = read.Format();
+        if (!c.record) {
+            EXPECT_NE(written.find(std::string("\n") + c.line + "\n"), std::string::npos) << c.line;
+        }
+        std::vector<std::string> again;
+        EXPECT_EQ(StageRecords::Parse(written, again), read) << c.line;
+        EXPECT_EQ(again.size(), complaints.size()) << c.line;
+    }
+    EXPECT_EQ(FormatStageTime(MaxRecordTenths), "1440:00.0");
+}
+
+// Many stages of a day each: the total does not overflow; a game longer than a day keeps no
+// record; two copies merge to the better of each stage and keep every other line once.
+TEST(StageRecords, TotalsDoNotOverflowAndMergesKeepTheBetter) {
+    StageRecords many;
+    for (int i = 0; i < 3000; ++i)
+        many.Offer("s" + std::to_string(i) + ".wad", {MaxRecordTenths, 1, "2026-12-17"});
+    EXPECT_EQ(many.TotalTenths(), std::int64_t{3000} * MaxRecordTenths);
+    EXPECT_EQ(FormatStageTime(many.TotalTenths()), "4320000:00.0");
+    EXPECT_FALSE(many.Offer("long.wad", {MaxRecordTenths + 1, 5, "2026-12-17"}));
+
+    std::vector<std::string> complaints;
+    StageRecords mine = StageRecords::Parse(
+        "a.wad\t10.0\t3\t2026-12-17\nb.wad\t20.0\t3\t2026-12-17\nbad line\n", complaints);
+    const StageRecords theirs = StageRecords::Parse(
+        "a.wad\t9.0\t3\t2026-12-18\nc.wad\t5.0\t1\t2026-12-18\nbad line\n", complaints);
+    mine.Merge(theirs);
+    EXPECT_EQ(*mine.Find("a.wad"), (StageRecord{90, 3, "2026-12-18"}));
+    EXPECT_EQ(mine.Find("b.wad")->tenths, 200);
+    EXPECT_EQ(mine.Find("c.wad")->tenths, 50);
+    const std::string written = mine.Format();
+    EXPECT_EQ(written.find("bad line"), written.rfind("bad line"));
+}

@@ -41,18 +41,20 @@ class StagePlayTest : public ::testing::Test {
 
     // A first player tick visits the start cell, a second steps onto the other floor cell with
     // the number pad's 8; then the finish check's box. The test ticks the game itself.
-    void FinishByKeys() {
-        game.StopTimers();
-        GameState& state = gameWindow->State();
-        gameWindow->TickPlayer();
+    void FinishByKeys() { FinishByKeysIn(game); }
+    static void FinishByKeysIn(TestGameWindow& in) {
+        GameWindow& window = *in.window;
+        in.StopTimers();
+        GameState& state = window.State();
+        window.TickPlayer();
         state.Player.Dir = state.Player.X == 1 ? East : West;
         QKeyEvent step(QEvent::KeyPress, Qt::Key_8, Qt::KeypadModifier);
-        QApplication::sendEvent(gameWindow.get(), &step);
-        gameWindow->TickPlayer();
-        const std::size_t boxes = dialogs->boxes.size();
-        gameWindow->CheckFinish();
-        ASSERT_GT(dialogs->boxes.size(), boxes);
-        EXPECT_EQ(dialogs->boxes.back().text, "終了！");
+        QApplication::sendEvent(&window, &step);
+        window.TickPlayer();
+        const std::size_t boxes = in.dialogs->boxes.size();
+        window.CheckFinish();
+        ASSERT_GT(in.dialogs->boxes.size(), boxes);
+        EXPECT_EQ(in.dialogs->boxes.back().text, "終了！");
     }
 
     std::string RecordsFile() const { return folder.File("data/mazegame/records"); }
@@ -131,4 +133,30 @@ TEST_F(StagePlayTest, OnlyStageGamesKeepRecordsAndNoFileIsWrittenOtherwise) {
     EXPECT_FALSE(Named<QMenu>(*gameWindow, "stagesMenu")->actions()[0]->isEnabled());
     EXPECT_EQ(Named<QMenu>(*gameWindow, "stagesMenu")->actions()[0]->text(),
               "ステージのマップが見つかりません");
+}
+
+// Two games side by side, each started before the other finished a stage: the records file
+// keeps both stages, in either order, and the window that wrote last shows both.
+TEST_F(StagePlayTest, TwoWindowsKeepEachOthersRecords) {
+    for (const bool firstWritesFirst : {true, false}) {
+        std::filesystem::remove_all(folder.File("data"));
+        TestGameWindow first, second;
+        for (TestGameWindow* game : {&first, &second})
+            game->window->UseMapsFolder(folder.File("maps"));
+        Named<QMenu>(*first.window, "stagesMenu")->actions()[0]->trigger();
+        Named<QMenu>(*second.window, "stagesMenu")->actions()[1]->trigger();
+        if (firstWritesFirst) FinishByKeysIn(first);
+        FinishByKeysIn(second);
+        if (!firstWritesFirst) FinishByKeysIn(first);
+        const std::vector<std::uint8_t> bytes = ReadAllBytes(RecordsFile());
+        const std::string file(bytes.begin(), bytes.end());
+        EXPECT_NE(file.find("\n01-first.wad\t"), std::string::npos) << file;
+        EXPECT_NE(file.find("\n02-second.wad\t"), std::string::npos) << file;
+        const QStringList shown =
+            Captions(Named<QMenu>(*(firstWritesFirst ? second : first).window, "stagesMenu"));
+        EXPECT_TRUE(shown[0].startsWith("01 First\t") && shown[0].endsWith(" ♥5"))
+            << firstWritesFirst;
+        EXPECT_TRUE(shown[1].startsWith("02 Second\t") && shown[1].endsWith(" ♥5"))
+            << firstWritesFirst;
+    }
 }
