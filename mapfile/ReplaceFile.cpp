@@ -166,6 +166,18 @@ void ReplaceFile(const std::string& path, std::string_view bytes, FileOwner owne
     ReplaceProgramFile(FolderCalls::OfPath(path), BaseName(path), bytes);
 }
 
+void CheckUserFileWritable(const std::string& path) {
+    const std::string target = FinalTarget(path);
+    const std::optional<struct stat> old = ExistingFile(target);
+    try {
+        const FolderCalls folder = FolderCalls::OfPath(target);
+        const TemporaryFile probe(folder, BaseName(target));
+    } catch (const FileError& error) {
+        // Where no new file may be made, a file that may be written is written in place.
+        if (!old || (error.Error() != EACCES && error.Error() != EPERM)) throw;
+    }
+}
+
 void ReplaceFileIn(int folder, const std::string& folderPath, const std::string& name,
                    std::string_view bytes) {
     ReplaceProgramFile(FolderCalls(folder, folderPath), name, bytes);

@@ -29,6 +29,12 @@ void ReplaceFile(const std::string& path, std::string_view bytes, FileOwner owne
 void ReplaceFileIn(int folder, const std::string& folderPath, const std::string& name,
                    std::string_view bytes);
 
+// Whether a write of the user's file at `path` can succeed, checked before the work that
+// makes its content (a whole game played into a demo): what stands there is refused as
+// ReplaceFile would refuse it, and a new file is made beside it and removed (never through a
+// link), unless the file itself may be rewritten. Throws FileError.
+void CheckUserFileWritable(const std::string& path);
+
 // The file a write of the user's file at `path` writes: a symbolic link followed to its final
 // target. A dangling link names the file to create. Throws FileError (ELOOP for a loop).
 std::string FinalTarget(const std::string& path);

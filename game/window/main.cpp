@@ -3,6 +3,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 
 #include "app/CommandLine.h"
 #include "app/SettingsFile.h"
@@ -11,6 +12,8 @@
 #include "game/window/DemoTexts.h"
 #include "game/window/GameWindow.h"
 #include "game/window/StageList.h"
+#include "mapfile/FileError.h"
+#include "mapfile/ReplaceFile.h"
 
 int main(int argc, char** argv) {
     const QString arrowKeys = QStringLiteral("arrow-keys");
@@ -92,6 +95,19 @@ int main(int argc, char** argv) {
         QCoreApplication core(argc, argv);
         InstallTranslations(core, LanguageFromEnvironment());
         return VerifyDemoFile(line.values.at(verify));
+    }
+
+    // Checked as a save checks it, before any window: no game is played into a file that
+    // cannot be written.
+    if (line.values.contains(record)) {
+        const std::string& demo = line.values.at(record);
+        try {
+            CheckUserFileWritable(demo);
+        } catch (const FileError& error) {
+            std::fprintf(stderr, "mazegame: %s: %s\n", demo.c_str(),
+                         error.IsNotAFile() ? "not a plain file" : std::strerror(error.Error()));
+            return 2;
+        }
     }
 
     QApplication app(argc, argv);

@@ -180,3 +180,82 @@ TEST(FileDescriptor, ClosesThroughTheSeamOnceAndTellsAFailedClose) {
     EXPECT_EQ(third.Close(), 0);
     EXPECT_EQ(closes, 2);
 }
+
+// What a demo is recorded into is checked before the game: refused as a write would refuse it,
+// and nothing is left by the check.
+TEST(ReplaceFile, AUsersFileIsCheckedBeforeItsWorkAndNothingIsLeft) {
+    enum class Place {
+        New,
+        Existing,
+        Link,
+        Pipe,
+        Folder,
+        MissingFolder,
+        ClosedFolder,
+        ClosedWithFile
+    };
+    struct Case {
+        const char* name;
+        Place place;
+        int error;  // 0: writable
+    };
+    const Case cases[] = {
+        {"a new file", Place::New, 0},
+        {"a file", Place::Existing, 0},
+        {"a link to a file", Place::Link, 0},
+        {"a pipe", Place::Pipe, EINVAL},
+        {"a folder", Place::Folder, EINVAL},
+        {"in a missing folder", Place::MissingFolder, ENOENT},
+        {"in a folder that takes no new file", Place::ClosedFolder, EACCES},
+        {"a writable file in such a folder", Place::ClosedWithFile, 0},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        std::string path = folder.File("game.demo");
+        FileCalls calls = SystemFileCalls();
+        switch (c.place) {
+            case Place::New:
+                break;
+            case Place::Existing:
+                WriteAllBytes(path, Old);
+                break;
+            case Place::Link:
+                WriteAllBytes(folder.File("target"), Old);
+                fs::create_symlink("target", path);
+                break;
+            case Place::Pipe:
+                ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                break;
+            case Place::Folder:
+                fs::create_directory(path);
+                break;
+            case Place::MissingFolder:
+                path = folder.File("missing/game.demo");
+                break;
+            case Place::ClosedWithFile:
+                WriteAllBytes(path, Old);
+                [[fallthrough]];
+            case Place::ClosedFolder:
+                // As a user meets it (root passes a folder's mode): no new file may be made.
+                calls.Open = [](const char* at, int flags, mode_t mode) {
+                    if ((flags & O_TMPFILE) == O_TMPFILE) return errno = EACCES, -1;
+                    return SystemFileCalls().Open(at, flags, mode);
+                };
+                calls.MakeTemporary = [](char*) { return errno = EACCES, -1; };
+                break;
+        }
+        const std::vector<std::string> before = Entries(folder.Path());
+        int error = 0;
+        try {
+            ScopedFileCalls scoped(calls);
+            CheckUserFileWritable(path);
+        } catch (const FileError& caught) {
+            error = caught.Error();
+        }
+        EXPECT_EQ(error, c.error) << c.name;
+        EXPECT_EQ(Entries(folder.Path()), before) << c.name;
+        if (c.place == Place::Link) {
+            EXPECT_EQ(ReadAllBytes(folder.File("target")), Old);
+        }
+    }
+}
