@@ -1,5 +1,7 @@
 #include "app/SettingsFile.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QStandardPaths>
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "mapfile/FileCalls.h"
 #include "mapfile/ReadSmallFile.h"
 
 namespace {
@@ -50,7 +53,29 @@ std::unique_ptr<QSettings> OpenSettingsFile(const QString& name, QTextStream& co
                    << Qt::endl;
         return nullptr;
     }
-    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+    auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    settings->allKeys();  // QSettings reads the file, and learns its status, at the first look
+    if (settings->status() != QSettings::FormatError) return settings;
+    // Text that does not read as settings is the user's, not ours to rewrite: moved aside
+    // before the defaults are used, so that what the program writes later goes to a new file.
+    settings.reset();
+    const QByteArray from = QFile::encodeName(path);
+    const FileCalls& calls = CurrentFileCalls();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString aside = path + QStringLiteral(".not-settings") +
+                              (attempt ? QStringLiteral(".%1").arg(attempt) : QString());
+        const QByteArray to = QFile::encodeName(aside);
+        struct stat taken {};
+        if (calls.LinkStat(to.constData(), &taken) == 0) continue;  // never written over
+        if (calls.Rename(from.constData(), to.constData()) != 0) break;
+        complaints << path << QStringLiteral(": does not read as settings; moved to ") << aside
+                   << Qt::endl;
+        return std::make_unique<QSettings>(path, QSettings::IniFormat);
+    }
+    complaints << path << QStringLiteral(": does not read as settings and cannot be moved aside (")
+               << QString::fromLocal8Bit(std::strerror(errno)) << QStringLiteral("); ignored")
+               << Qt::endl;
+    return nullptr;
 }
 
 std::optional<bool> ParseYesNo(const QString& text) {

@@ -10,7 +10,9 @@
 // The settings file of a program, ~/.config/NAME/NAME.conf, where QSettings keeps it. It is
 // handed to QSettings only when it is a plain file or not there yet: anything else (a pipe, a
 // folder, a device, a file that cannot be opened) could hang the program or lose the user's
-// file, so it gets one line in `complaints` and nothing is read or written.
+// file, so it gets one line in `complaints` and nothing is read or written. Text that does not
+// read as settings is moved aside to NAME.conf.not-settings (never over another file), told in
+// one line, and the defaults are used.
 std::unique_ptr<QSettings> OpenSettingsFile(const QString& name, QTextStream& complaints);
 
 // The settings file's yes-no values: true/false, yes/no, on/off or 1/0, in any case.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Neither program hangs on a settings file that is a pipe or a folder: each says so in one line
-# on standard error and starts with its defaults; the editor names a zoom it cannot use.
+# on standard error and starts with its defaults; the editor names a zoom it cannot use. Text
+# that is no settings is moved aside and told; a refused state folder is told at start.
 set -uo pipefail
 game=$1 editor=$2
 work=$(mktemp -d /tmp/maze-settings-XXXXXX)
@@ -37,8 +38,28 @@ for program in "$game" "$editor"; do
     rm "$conf" && mkdir "$conf"
     expect_said "$program" "$conf: not a plain file; ignored"
 done
+# Text that does not read as settings is the user's: moved aside, told, and never written over.
+for program in "$game" "$editor"; do
+    name=$(basename "$program")
+    conf="$work/config/$name/$name.conf"
+    rm -rf "$work/config" && mkdir -p "$work/config/$name"
+    yes 'my diary, no settings' | head -c 4096 >"$conf"
+    cp "$conf" "$work/garbage"
+    expect_said "$program" "$conf: does not read as settings; moved to $conf.not-settings"
+    cmp -s "$work/garbage" "$conf.not-settings" || fail "$name did not keep the text aside"
+    # A second time, with the first one still aside: neither is written over.
+    cp "$work/garbage" "$conf"
+    expect_said "$program" "moved to $conf.not-settings.1"
+    cmp -s "$work/garbage" "$conf.not-settings" && cmp -s "$work/garbage" "$conf.not-settings.1" ||
+        fail "$name wrote over text set aside"
+done
+# A state folder the editor refuses is told at start, not only after the first change.
+rm -rf "$work/config" "$work/state" && mkdir -p "$work/state/mazeedit"
+chmod 777 "$work/state/mazeedit"
+expect_said "$editor" "$work/state/mazeedit は、ほかのユーザーも書き込めるフォルダーです。"
 conf="$work/config/mazeedit/mazeedit.conf"
-rm -rf "$conf" && printf '[view]\nzoom=99\n' >"$conf"
+rm -rf "$work/config" && mkdir -p "$work/config/mazeedit"
+printf '[view]\nzoom=99\n' >"$conf"
 expect_said "$editor" "$conf: view/zoom=99 ignored: not a number from 1 to 4"
 [ $failed = 0 ] && echo "settings_files: passed"
 exit $failed

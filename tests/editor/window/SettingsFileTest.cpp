@@ -90,3 +90,31 @@ TEST(SettingsFile, OnlyAPlainFileIsReadAndAnythingElseIsSaidOnce) {
     }
     qunsetenv("XDG_CONFIG_HOME");
 }
+
+// Text that does not read as settings is the user's: moved aside, never over another file set
+// aside before, told in one line, and the defaults are used.
+TEST(SettingsFile, TextThatIsNoSettingsIsMovedAsideAndTold) {
+    TempFolder folder;
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder.Path()));
+    const std::string file = folder.File("mazeedit/mazeedit.conf");
+    fs::create_directory(folder.File("mazeedit"));
+    std::string diary;
+    while (diary.size() < 4096)
+        diary += "my diary, no settings\n";
+    const std::vector<std::uint8_t> bytes(diary.begin(), diary.end());
+    for (const char* aside : {"mazeedit.conf.not-settings", "mazeedit.conf.not-settings.1"}) {
+        WriteAllBytes(file, bytes);
+        QString said;
+        QTextStream complaints(&said);
+        const auto settings = OpenSettingsFile(QStringLiteral("mazeedit"), complaints);
+        ASSERT_NE(settings, nullptr) << aside;
+        EXPECT_EQ(ReadZoom(*settings, complaints), 1) << aside;
+        complaints.flush();
+        EXPECT_EQ(said.count(u'\n'), 1) << said.toStdString();
+        EXPECT_TRUE(said.contains(QString::fromStdString(folder.File("mazeedit/") + aside)))
+            << said.toStdString();
+        EXPECT_EQ(ReadAllBytes(folder.File("mazeedit/") + aside), bytes) << aside;
+        EXPECT_FALSE(fs::exists(file)) << aside;
+    }
+    EXPECT_EQ(ReadAllBytes(folder.File("mazeedit/mazeedit.conf.not-settings")), bytes);
+}
