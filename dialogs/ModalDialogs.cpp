@@ -85,9 +85,9 @@ std::optional<QString> QtModalDialogs::SaveFile(const QString& filter, const QSt
 }
 
 bool QtModalDialogs::AskYesNo(const QString& title, const QString& text,
-                              DefaultAnswer defaultAnswer) {
-    QMessageBox box(QMessageBox::Warning, title, QString(), QMessageBox::Yes | QMessageBox::No,
-                    parent_);
+                              DefaultAnswer defaultAnswer, QuestionTone tone) {
+    QMessageBox box(tone == QuestionTone::Warning ? QMessageBox::Warning : QMessageBox::Question,
+                    title, QString(), QMessageBox::Yes | QMessageBox::No, parent_);
     SetBoxText(box, text);
     box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

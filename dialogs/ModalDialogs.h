@@ -16,10 +16,13 @@ class ModalDialogs {
     virtual std::optional<QString> OpenFile(const QString& filter, const QString& fileName) = 0;
     // Asks before replacing an existing file.
     virtual std::optional<QString> SaveFile(const QString& filter, const QString& fileName) = 0;
-    // A question answered Yes (true) or No; Return gives the default answer.
+    // A question answered Yes (true) or No; Return gives the default answer. A warning is
+    // shown with the warning icon: an answer may cost the user work or a file. A plain
+    // question (go on to the next stage?) with the question icon.
     enum class DefaultAnswer { No, Yes };
-    virtual bool AskYesNo(const QString& title, const QString& text,
-                          DefaultAnswer defaultAnswer) = 0;
+    enum class QuestionTone { Warning, Plain };
+    virtual bool AskYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer,
+                          QuestionTone tone) = 0;
     // What to do with unsaved work before it would be lost.
     enum class UnsavedAnswer { Save, Discard, Cancel };
     virtual UnsavedAnswer AskAboutUnsavedWork(const QString& title, const QString& text) = 0;
@@ -38,7 +41,8 @@ class QtModalDialogs : public ModalDialogs {
     void Error(const QString& title, const QString& text) override;
     std::optional<QString> OpenFile(const QString& filter, const QString& fileName) override;
     std::optional<QString> SaveFile(const QString& filter, const QString& fileName) override;
-    bool AskYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer) override;
+    bool AskYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer,
+                  QuestionTone tone) override;
     UnsavedAnswer AskAboutUnsavedWork(const QString& title, const QString& text) override;
 
   private:

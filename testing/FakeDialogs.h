@@ -32,9 +32,11 @@ class FakeDialogs : public ModalDialogs {
         return Next({true, filter, fileName});
     }
 
-    bool AskYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer) override {
+    bool AskYesNo(const QString& title, const QString& text, DefaultAnswer defaultAnswer,
+                  QuestionTone tone) override {
         questions.push_back({false, title, text});
         yesNoDefaults.push_back(defaultAnswer);
+        yesNoTones.push_back(tone);
         return yesNoAnswers.empty() ? false : TakeFirst(yesNoAnswers);
     }
     UnsavedAnswer AskAboutUnsavedWork(const QString& title, const QString& text) override {
@@ -48,6 +50,7 @@ class FakeDialogs : public ModalDialogs {
     QStringList answers;             // file names in turn; an empty one, or none left, cancels
     std::vector<bool> yesNoAnswers;  // in turn; none left answers No
     std::vector<DefaultAnswer> yesNoDefaults;   // what Return would have answered
+    std::vector<QuestionTone> yesNoTones;       // the warning icon, or the question icon
     std::vector<UnsavedAnswer> unsavedAnswers;  // in turn; none left answers Cancel
 
   private:

@@ -567,7 +567,7 @@ bool EditorWindow::WriteAfterQuestions(const std::string& path, const QString& f
             tr("%1\nは、この迷路を読み込むか保存したあとで、ほかで変更されています。"
                "上書きしますか？")
                 .arg(QDir::toNativeSeparators(fileName)),
-            ModalDialogs::DefaultAnswer::No))
+            ModalDialogs::DefaultAnswer::No, ModalDialogs::QuestionTone::Warning))
         return false;
     try {
         document_.Save(path);
@@ -596,7 +596,7 @@ bool EditorWindow::AskAboutWarning(const SaveWarning& warning, const QString& qu
                  nullptr, warning.unreachableFloorCells);
     return dialogs_->AskYesNo(
         EditorTitle(), (maze.isEmpty() ? QString() : maze + u'\n') + reason + u'\n' + question,
-        ModalDialogs::DefaultAnswer::No);
+        ModalDialogs::DefaultAnswer::No, ModalDialogs::QuestionTone::Warning);
 }
 
 bool EditorWindow::LoadFrom(const std::string& path, const QString& shown, bool asStart) {

@@ -92,7 +92,7 @@ void FileChangeWatch::Check() {
     if (document_.IsClean()) {
         if (dialogs_.AskYesNo(EditorTitle(),
                               tr("%1\nが、ほかで変更されました。読み込み直しますか？").arg(name),
-                              ModalDialogs::DefaultAnswer::Yes))
+                              ModalDialogs::DefaultAnswer::Yes, ModalDialogs::QuestionTone::Plain))
             emit ReloadWanted();
     } else if (!std::exchange(unsavedWorkTold_, true)) {
         dialogs_.Message(EditorTitle(),

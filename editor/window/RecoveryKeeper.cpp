@@ -103,7 +103,8 @@ void RecoveryKeeper::Offer() {
                      QLocale().toString(QDateTime::fromMSecsSinceEpoch(left.writtenAt),
                                         QLocale::ShortFormat));
         // Return keeps the work: losing it takes a deliberate No.
-        if (!dialogs_.AskYesNo(EditorTitle(), question, ModalDialogs::DefaultAnswer::Yes)) {
+        if (!dialogs_.AskYesNo(EditorTitle(), question, ModalDialogs::DefaultAnswer::Yes,
+                               ModalDialogs::QuestionTone::Warning)) {
             session_.Forget(left.id);
             continue;
         }

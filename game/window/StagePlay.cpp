@@ -67,7 +67,7 @@ void StagePlay::AfterFinishBox() {
     if (next < static_cast<int>(stages_.size())) {
         if (dialogs_.AskYesNo(GameTitle(),
                               tr("次のステージ「%1」に進みますか？").arg(stages_[next].title),
-                              ModalDialogs::DefaultAnswer::Yes))
+                              ModalDialogs::DefaultAnswer::Yes, ModalDialogs::QuestionTone::Plain))
             Play(next);
         return;
     }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include "dialogs/MapFileFilters.h"
@@ -42,6 +44,26 @@ TEST(QtModalDialogs, OpenDialogListsTheDescriptionsAsWritten) {
     EXPECT_TRUE(filters[0].endsWith("(*.wad)"));
     EXPECT_TRUE(filters[1].endsWith("(*)"));
     EXPECT_EQ(title, "Open");  // Qt's own caption, in Qt's language (English here)
+}
+
+// A warning shows the warning icon, a plain question the question icon; Return gives the
+// default answer either way.
+TEST(QtModalDialogs, QuestionsShowTheIconOfTheirTone) {
+    QWidget parent;
+    QtModalDialogs dialogs(&parent);
+    for (const auto tone :
+         {ModalDialogs::QuestionTone::Warning, ModalDialogs::QuestionTone::Plain}) {
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            icon = box->icon();
+            box->defaultButton()->click();
+        });
+        EXPECT_TRUE(dialogs.AskYesNo("t", "q", ModalDialogs::DefaultAnswer::Yes, tone));
+        EXPECT_EQ(icon, tone == ModalDialogs::QuestionTone::Warning ? QMessageBox::Warning
+                                                                    : QMessageBox::Question);
+    }
 }
 
 TEST(BoxText, LongLinesAreCutInTheMiddleShortOnesKept) {

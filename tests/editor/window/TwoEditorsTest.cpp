@@ -55,6 +55,7 @@ TEST_F(TwoEditorsTest, TheSecondSaveAsksAndCancelKeepsBothWorks) {
     ASSERT_EQ(a.dialogs->questions.size(), 1u);
     EXPECT_TRUE(a.dialogs->questions[0].text.contains("ほかで変更されています"));
     EXPECT_EQ(a.dialogs->yesNoDefaults[0], ModalDialogs::DefaultAnswer::No);
+    EXPECT_EQ(a.dialogs->yesNoTones[0], ModalDialogs::QuestionTone::Warning);  // a file at stake
     EXPECT_EQ(OnDisk(), bSaved);
     EXPECT_FALSE(a.window->Document().IsClean());
 

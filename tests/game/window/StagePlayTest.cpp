@@ -90,6 +90,7 @@ TEST_F(StagePlayTest, EachStageKeepsItsRecordAndOffersTheNext) {
     ASSERT_EQ(dialogs->questions.size(), 1u);
     EXPECT_EQ(dialogs->questions[0].text, "次のステージ「02 Second」に進みますか？");
     EXPECT_EQ(dialogs->yesNoDefaults[0], ModalDialogs::DefaultAnswer::Yes);
+    EXPECT_EQ(dialogs->yesNoTones[0], ModalDialogs::QuestionTone::Plain);  // nothing at stake
     EXPECT_EQ(gameWindow->Stages().Current(), 1);
 
     // A pause counts nothing: only the player's ticks make the time.
