@@ -949,9 +949,12 @@ If you choose No, it is deleted.</translation>
         <source>%2 マス中 %1 マス訪問</source>
         <translation>%1 of %2 cells visited</translation>
     </message>
-    <message>
-        <source>命 %1</source>
-        <translation>%1 lives</translation>
+    <message numerus="yes">
+        <source>命 %n</source>
+        <translation>
+            <numerusform>%n life</numerusform>
+            <numerusform>%n lives</numerusform>
+        </translation>
     </message>
     <message>
         <source>。</source>

@@ -34,6 +34,6 @@ QString DescribeView(const ViewReading& reading, int visits, int floorTotal, int
     parts += QCoreApplication::translate("ViewWords", "%2 マス中 %1 マス訪問")
                  .arg(visits)
                  .arg(floorTotal);
-    parts += QCoreApplication::translate("ViewWords", "命 %1").arg(lives);
+    parts += QCoreApplication::translate("ViewWords", "命 %n", nullptr, lives);
     return parts.join(QCoreApplication::translate("ViewWords", "。"));
 }

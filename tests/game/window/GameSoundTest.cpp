@@ -210,9 +210,9 @@ TEST(ViewWordsTest, ReadingsInBothLanguages) {
         {open, 0, 8, 5, "前に壁なし。開口部 左 0、1。8 マス中 0 マス訪問。命 5",
          "no wall ahead; openings left at 0, 1; 0 of 8 cells visited; 5 lives"},
         {closed, 1, 2, 1, "壁 1 マス先。開口部 右 0。2 マス中 1 マス訪問。命 1",
-         "wall 1 ahead; openings right at 0; 1 of 2 cells visited; 1 lives"},
+         "wall 1 ahead; openings right at 0; 1 of 2 cells visited; 1 life"},
         {dead, 1, 2, 1, "壁 1 マス先。開口部なし。2 マス中 1 マス訪問。命 1",
-         "wall 1 ahead; no openings; 1 of 2 cells visited; 1 lives"},
+         "wall 1 ahead; no openings; 1 of 2 cells visited; 1 life"},
     };
     const auto words = [](const Case& c) {
         return DescribeView(c.reading, c.visits, c.floorTotal, c.lives).toStdString();
