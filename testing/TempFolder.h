@@ -21,3 +21,5 @@ class TempFolder {
 
 std::vector<std::uint8_t> ReadAllBytes(const std::string& path);
 void WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// The names in a folder, sorted.
+std::vector<std::string> FolderEntries(const std::string& folder);

@@ -29,14 +29,6 @@ namespace {
 
 constexpr int Rounds = 300;
 
-std::vector<std::string> Entries(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The system's calls with every fsync a few milliseconds slower, as on a busy disk.
 FileCalls SlowSync(bool unnamed) {
     FileCalls calls = SystemFileCalls();
@@ -123,7 +115,7 @@ TEST(KillLoops, NoTornFileAndNoTemporaryOutlivesTheNextWrite) {
             const std::string path = folder.File(kind.fileName);
             kind.write(path, 0);
             // The files that belong beside it: the target, and the records' lock.
-            const std::vector<std::string> own = Entries(folder.Path());
+            const std::vector<std::string> own = FolderEntries(folder.Path());
             int torn = 0, killsLeavingOne = 0;
             std::size_t mostSeen = 0;
             for (int round = 1; round <= Rounds; ++round) {
@@ -137,18 +129,18 @@ TEST(KillLoops, NoTornFileAndNoTemporaryOutlivesTheNextWrite) {
                 ::kill(child, SIGKILL);
                 ::waitpid(child, nullptr, 0);
                 torn += !kind.whole(ReadAllBytes(path));
-                const std::size_t seen = Entries(folder.Path()).size() - own.size();
+                const std::size_t seen = FolderEntries(folder.Path()).size() - own.size();
                 killsLeavingOne += seen > 0;
                 mostSeen = std::max(mostSeen, seen);
             }
             kind.write(path, 0);
-            const std::size_t left = Entries(folder.Path()).size() - own.size();
+            const std::size_t left = FolderEntries(folder.Path()).size() - own.size();
             std::printf(
                 "%s: %d kills, %d torn, %d left a temporary (at most %zu at once), %zu "
                 "left after the next write\n",
                 way.c_str(), Rounds, torn, killsLeavingOne, mostSeen, left);
             EXPECT_EQ(torn, 0) << way;
-            EXPECT_EQ(Entries(folder.Path()), own) << way;
+            EXPECT_EQ(FolderEntries(folder.Path()), own) << way;
         }
     }
 }

@@ -31,13 +31,6 @@ int ErrorNumberOf(auto&& operation) {
     return 0;
 }
 
-std::vector<std::string> FolderEntries(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
-
 }  // namespace
 
 TEST(MapFile, WritesTheGridThenTheEnemyNumberLittleEndian) {

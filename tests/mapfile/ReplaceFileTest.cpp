@@ -20,14 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> Entries(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 mode_t ModeOf(const std::string& path) {
     struct stat info {};
     ::stat(path.c_str(), &info);
@@ -52,7 +44,7 @@ TEST(ReplaceFile, ALinkIsReplacedForTheProgramAndFollowedForTheUser) {
         EXPECT_EQ(ReadAllBytes(folder.File("target")), user ? New : Old);
         EXPECT_EQ(ReadAllBytes(folder.File("link")), New);
         EXPECT_EQ(ModeOf(folder.File("link")), user ? 0644u : 0600u);
-        EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"link", "target"}));
+        EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"link", "target"}));
     }
 }
 
@@ -81,7 +73,7 @@ TEST(ReplaceFile, AUsersPipeOrFolderIsRefusedUntouched) {
         }
     }
     EXPECT_TRUE(fs::is_fifo(folder.File("pipe")));
-    EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"folder", "pipe"}));
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"folder", "pipe"}));
 }
 
 // Every call the writer makes can fail through the seam: the error names its step and errno,
@@ -132,7 +124,7 @@ TEST(ReplaceFile, EachFailingCallIsToldWithItsStepAndErrno) {
                 EXPECT_EQ(caught.code(), std::error_code(EIO, std::generic_category())) << c.name;
             }
             EXPECT_EQ(ReadAllBytes(folder.File("file")), Old) << c.name;
-            EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"file"}) << c.name;
+            EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"file"}) << c.name;
         }
     }
 }
@@ -152,8 +144,8 @@ TEST(ReplaceFile, AFolderHeldOpenIsNeverLeft) {
     EXPECT_EQ(ReadAllBytes(folder.File("moved/copy")), New);
     EXPECT_FALSE(fs::is_symlink(folder.File("moved/copy")));
     EXPECT_EQ(ReadAllBytes(folder.File("outside")), Old);
-    EXPECT_TRUE(Entries(folder.File("held")).empty());
-    EXPECT_EQ(Entries(folder.File("moved")), std::vector<std::string>{"copy"});
+    EXPECT_TRUE(FolderEntries(folder.File("held")).empty());
+    EXPECT_EQ(FolderEntries(folder.File("moved")), std::vector<std::string>{"copy"});
 }
 
 TEST(FileDescriptor, ClosesThroughTheSeamOnceAndTellsAFailedClose) {
@@ -244,7 +236,7 @@ TEST(ReplaceFile, AUsersFileIsCheckedBeforeItsWorkAndNothingIsLeft) {
                 calls.MakeTemporary = [](char*) { return errno = EACCES, -1; };
                 break;
         }
-        const std::vector<std::string> before = Entries(folder.Path());
+        const std::vector<std::string> before = FolderEntries(folder.Path());
         int error = 0;
         try {
             ScopedFileCalls scoped(calls);
@@ -253,7 +245,7 @@ TEST(ReplaceFile, AUsersFileIsCheckedBeforeItsWorkAndNothingIsLeft) {
             error = caught.Error();
         }
         EXPECT_EQ(error, c.error) << c.name;
-        EXPECT_EQ(Entries(folder.Path()), before) << c.name;
+        EXPECT_EQ(FolderEntries(folder.Path()), before) << c.name;
         if (c.place == Place::Link) {
             EXPECT_EQ(ReadAllBytes(folder.File("target")), Old);
         }

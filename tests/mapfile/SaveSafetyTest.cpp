@@ -34,14 +34,6 @@ std::vector<std::uint8_t> Bytes(const MazeGrid& grid, std::int32_t enemyNumber) 
     return {content.begin(), content.end()};
 }
 
-std::vector<std::string> Entries(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The system's calls, where an unnamed temporary file fails with `error`.
 template <int error>
 FileCalls RefusingUnnamedFiles() {
@@ -200,10 +192,10 @@ TEST(SharedFolders, WhoSavesAndWhoMayUseTheFileAfterwards) {
         }
         if (c.extra == SecondLink) {
             EXPECT_EQ(ReadAllBytes(second), ReadAllBytes(file)) << c.name;
-            EXPECT_EQ(Entries(folder), (std::vector<std::string>{"also.wad", "maze.wad"}))
+            EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"also.wad", "maze.wad"}))
                 << c.name;
         } else {
-            EXPECT_EQ(Entries(folder), std::vector<std::string>{"maze.wad"}) << c.name;
+            EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"maze.wad"}) << c.name;
         }
     }
 }
@@ -243,7 +235,7 @@ TEST(SaveInPlace, ARenameTheFolderRefusesFallsBackToWritingInPlace) {
         WriteMapFile(file, Filled(0), 2);
     }
     EXPECT_EQ(ReadAllBytes(file), Bytes(Filled(0), 2));
-    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"map.wad"});
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"map.wad"});
     // A new file has nothing to fall back on.
     EXPECT_THROW(
         {
@@ -251,7 +243,7 @@ TEST(SaveInPlace, ARenameTheFolderRefusesFallsBackToWritingInPlace) {
             WriteMapFile(folder.File("new.wad"), Filled(0), 2);
         },
         MapFileError);
-    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"map.wad"});
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"map.wad"});
 }
 
 // A temporary file that no save holds any more is removed by the next save of its target,
@@ -277,7 +269,7 @@ TEST(SaveLitter, LeftOverTemporariesOfThisTargetGoAndNothingElse) {
     const std::vector<std::string> stay{".map.wad.dir123",   ".map.wad.held12",   ".map.wad.link12",
                                         ".map.wad.toolong1", ".other.wad.abc123", "map.wad"};
     WriteMapFile(file, Filled(0), 2);
-    EXPECT_EQ(Entries(folder.Path()), stay);
+    EXPECT_EQ(FolderEntries(folder.Path()), stay);
     ::close(held);
     if (::geteuid() != 0) return;
     // Another user's, which this saver cannot open to see whether a save holds it: once it is a
@@ -376,10 +368,10 @@ TEST(SaveUnderKills, NeverTornNothingLeftAfterTheNextSave) {
             const auto now = ReadAllBytes(file);
             torn += now != a && now != b;
         }
-        const std::size_t left = Entries(folder.Path()).size() - 1;
+        const std::size_t left = FolderEntries(folder.Path()).size() - 1;
         std::printf("%s: 1000 kills, %d torn, %zu temporary files left\n", way.name, torn, left);
         EXPECT_EQ(torn, 0) << way.name;
-        for (const std::string& name : Entries(folder.Path()))
+        for (const std::string& name : FolderEntries(folder.Path()))
             EXPECT_TRUE(name == "map.wad" || name.rfind(".map.wad.", 0) == 0) << name;
         // The next save, by the same user, takes whatever is left.
         if (way.asUser)
@@ -391,6 +383,6 @@ TEST(SaveUnderKills, NeverTornNothingLeftAfterTheNextSave) {
                       0);
         else
             save(0);
-        EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"map.wad"}) << way.name;
+        EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"map.wad"}) << way.name;
     }
 }

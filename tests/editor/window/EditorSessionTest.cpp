@@ -25,16 +25,8 @@ mode_t ModeOf(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::string OwnId(const std::string& folder) {
-    for (const std::string& name : Names(folder))
+    for (const std::string& name : FolderEntries(folder))
         if (name.size() > 5 && name.compare(name.size() - 5, 5, ".lock") == 0)
             return name.substr(0, name.size() - 5);
     return {};
@@ -107,7 +99,7 @@ TEST(EditorSession, UsesOnlyAFolderOfTheUsersOwnAndNeverChangesIt) {
         // A missing folder is made private; an existing one is never chmod-ed.
         EXPECT_EQ(ModeOf(shown), c.kind == Kind::Missing ? 0700u : before) << c.name;
         if (!c.used && fs::is_directory(shown)) {
-            EXPECT_TRUE(Names(shown).empty()) << c.name;  // nothing written into it
+            EXPECT_TRUE(FolderEntries(shown).empty()) << c.name;  // nothing written into it
         }
         session.RemovePlayMap(*map);
         EXPECT_FALSE(fs::exists(*map)) << c.name;
@@ -157,7 +149,8 @@ TEST(EditorSession, FilesOfAnEndedEditorAreNeverFollowedOrWaitedOn) {
             EXPECT_TRUE(session.TakeOverLeftBehind().empty()) << what;
             EXPECT_EQ(ReadAllBytes(outside), (std::vector<std::uint8_t>{7, 7, 7})) << what;
             EXPECT_FALSE(fs::exists(folder.File("created-elsewhere"))) << what;
-            EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"outside", "state"})) << what;
+            EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"outside", "state"}))
+                << what;
             // A huge copy is set aside unread, not thrown away.
             if (t.thing == Thing::HugeFile && std::string(suffix) == ".recovery") {
                 EXPECT_TRUE(fs::exists(state + "/99-dead.recovery-too-large")) << what;
@@ -210,7 +203,7 @@ TEST(EditorSession, StaleLocksGoInOnePassAndCopiesStay) {
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0].copy, SomeWork);
     // The stale locks are gone; the taken-over copy, its lock and this editor's lock stay.
-    EXPECT_EQ(Names(state).size(), 3u);
+    EXPECT_EQ(FolderEntries(state).size(), 3u);
 }
 
 // Restoring writes this editor's copy before the old one goes: a crash at any moment of it
@@ -229,7 +222,7 @@ TEST(EditorSession, ARestoreNeverLeavesTheFolderWithoutACopy) {
     EditorWindow window(std::move(dialogs));
     const auto copies = [&] {
         int count = 0;
-        for (const std::string& name : Names(state))
+        for (const std::string& name : FolderEntries(state))
             count += name.size() > 9 && name.compare(name.size() - 9, 9, ".recovery") == 0;
         return count;
     };
