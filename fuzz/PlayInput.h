@@ -110,8 +110,10 @@ void PlayInput(const std::uint8_t* data, std::size_t size) {
                 Start(state, view, map);
                 break;
             case 14:
+                // Keeps a game going longer; told to the view as the rules tell a change of lives.
                 state.Lives = MaxLives;
-                break;  // keep a game going longer
+                view.ShowLives(state.Lives, state.LivesShown);
+                break;
             default:
                 Ticks(state, view, 40);
                 break;
