@@ -1,6 +1,7 @@
 #include "game/window/StageList.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <filesystem>
 
@@ -40,5 +41,9 @@ QString StageTitle(const std::string& fileName) {
     while (first < words.size() && (words[first].isDigit() || words[first] == u' '))
         ++first;
     if (first < words.size()) words[first] = words[first].toUpper();
+    // A word of letters that ends in a number reads as a title with a space between them and
+    // without the number's leading zeros: "Map 2" from map02.wad ("B2" stays).
+    static const QRegularExpression wordThenNumber(QStringLiteral("\\b(\\p{L}{2,})0*(\\d+)\\b"));
+    words.replace(wordThenNumber, QStringLiteral("\\1 \\2"));
     return words.simplified();
 }

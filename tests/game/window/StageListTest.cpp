@@ -89,7 +89,7 @@ TEST(StageList, TheMapsFolderIsChosenOrWhereTheyWereInstalled) {
 TEST(StageList, MapsInFileNameOrderWithReadableTitles) {
     TempFolder folder;
     for (const char* name : {"02-small-rooms.wad", "01-first-steps.wad", "hall.wad", "notes.txt",
-                             "map02.wad", "12-the_swarm.wad"})
+                             "map02.wad", "12-the_swarm.wad", "level10.wad", "b2-bomber.wad"})
         std::ofstream(folder.File(name)) << "x";
     fs::create_directory(folder.File("folder.wad"));
     fs::create_symlink(folder.File("missing"), folder.File("dangling.wad"));
@@ -102,9 +102,10 @@ TEST(StageList, MapsInFileNameOrderWithReadableTitles) {
         EXPECT_EQ(stage.path, folder.File(stage.fileName));
     }
     EXPECT_EQ(names, (std::vector<std::string>{"01-first-steps.wad", "02-small-rooms.wad",
-                                               "12-the_swarm.wad", "hall.wad", "map02.wad"}));
-    EXPECT_EQ(titles,
-              (QStringList{"01 First steps", "02 Small rooms", "12 The swarm", "Hall", "Map02"}));
+                                               "12-the_swarm.wad", "b2-bomber.wad", "hall.wad",
+                                               "level10.wad", "map02.wad"}));
+    EXPECT_EQ(titles, (QStringList{"01 First steps", "02 Small rooms", "12 The swarm", "B2 bomber",
+                                   "Hall", "Level 10", "Map 2"}));
     EXPECT_TRUE(ListStages(folder.File("none")).empty());
 }
 
