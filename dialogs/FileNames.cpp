@@ -1,5 +1,6 @@
 #include "dialogs/FileNames.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 std::string FileSystemPath(const QString& fileName) {
@@ -30,4 +31,8 @@ QString ShownFileName(const std::string& path) {
         ++at;
     }
     return shown;
+}
+
+QString UnnamedMazeName() {
+    return QCoreApplication::translate("FileNames", "名前のない迷路");
 }

@@ -78,20 +78,25 @@ QString ReasonText(const MapFileError& error) {
         .arg(TypeName(error.Type()));
 }
 
-QString Absolute(const QString& fileName) {
-    return QFileInfo(fileName).absoluteFilePath();
-}
-
 }  // namespace
 
+ShownMapName ShownMapPath(const QString& fileName) {
+    return {QFileInfo(fileName).absoluteFilePath()};
+}
+
 QString MapFileErrorMessage(MapFileAction action, const QString& fileName,
+                            const MapFileError& error) {
+    return MapFileErrorMessage(action, ShownMapPath(fileName), error);
+}
+
+QString MapFileErrorMessage(MapFileAction action, const ShownMapName& name,
                             const MapFileError& error) {
     const QString what =
         action == MapFileAction::Read
             ? QCoreApplication::translate("MapFileMessages", "マップ ファイルを読み込めません")
             : QCoreApplication::translate("MapFileMessages", "マップ ファイルを保存できません");
     return QCoreApplication::translate("MapFileMessages", "%1\n%2\n\n%3")
-        .arg(what, Absolute(fileName), ReasonText(error));
+        .arg(what, name.text, ReasonText(error));
 }
 
 QString MapRefusalReason(const MapRefusal& refusal) {
@@ -119,7 +124,11 @@ QString MapRefusalReason(const MapRefusal& refusal) {
 }
 
 QString MapRefusedMessage(const QString& fileName, const MapRefusal& refusal) {
+    return MapRefusedMessage(ShownMapPath(fileName), refusal);
+}
+
+QString MapRefusedMessage(const ShownMapName& name, const MapRefusal& refusal) {
     return QCoreApplication::translate("MapFileMessages",
                                        "マップ ファイル\n%1\nではゲームができません: %2")
-        .arg(Absolute(fileName), MapRefusalReason(refusal));
+        .arg(name.text, MapRefusalReason(refusal));
 }

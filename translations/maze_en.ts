@@ -373,10 +373,6 @@ has been changed elsewhere since this maze was loaded or saved. Replace it?</tra
         <source>クリップボードに迷路がありません</source>
         <translation>The clipboard holds no maze</translation>
     </message>
-    <message>
-        <source>名前のない迷路</source>
-        <translation>The maze has no file name yet</translation>
-    </message>
 </context>
 <context>
     <name>FileChangeWatch</name>
@@ -391,6 +387,13 @@ has been changed elsewhere. Load it again?</translation>
 が、ほかで変更されました。保存するときは、上書きするかどうかをたずねます。</source>
         <translation>%1
 has been changed elsewhere. Saving will ask before replacing it.</translation>
+    </message>
+</context>
+<context>
+    <name>FileNames</name>
+    <message>
+        <source>名前のない迷路</source>
+        <translation>The maze has no file name yet</translation>
     </message>
 </context>
 <context>

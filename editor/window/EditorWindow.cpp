@@ -725,7 +725,7 @@ void EditorWindow::PlayMaze() {
     const int enemyNumber = enemyCountBox_->TypedCount();
     // The question names the maze being edited: the game is handed a copy of it.
     const QString maze = document_.FileName().empty()
-                             ? tr("名前のない迷路")
+                             ? UnnamedMazeName()
                              : QDir::toNativeSeparators(ShownFileName(document_.FileName()));
     if (const auto warning = MazeDocument::WarningFor(document_.WalledMaze(), enemyNumber))
         if (!AskAboutWarning(*warning, tr("このまま遊びますか？"), maze)) return;

@@ -40,6 +40,11 @@ constexpr int ClientHeight = 672;
 constexpr int LivesBarTop = 192;
 constexpr QSize LivesBarSize(216, 25);
 
+// A map the game read from its own path is named by that path, made absolute.
+ShownMapName PathForBoxes(const std::string& path) {
+    return ShownMapPath(ShownFileName(path));
+}
+
 }  // namespace
 
 GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys,
@@ -168,7 +173,7 @@ void GameWindow::BuildMenus() {
     stages_ = std::make_unique<StagePlay>(*stagesMenu_, *dialogs_);
     connect(stages_.get(), &StagePlay::StageChosen, this,
             [this](int index, const std::string& path) {
-                if (PlayMap(path)) stages_->Started(index);
+                if (PlayMap(path, PathForBoxes(path))) stages_->Started(index);
             });
 }
 
@@ -369,7 +374,8 @@ void GameWindow::StartDefaultMap() {
         tr("START は、ゲームを始めたフォルダー (%1) の map02.wad を遊びます。ほかのマップは"
            "「ステージ」メニューか LOAD_FILE から選べます。")
             .arg(QDir::currentPath());
-    if (PlayMap(FileSystemPath(QStringLiteral("map02.wad")), missing)) stages_->Leave();
+    const std::string path = FileSystemPath(QStringLiteral("map02.wad"));
+    if (PlayMap(path, PathForBoxes(path), missing)) stages_->Leave();
 }
 
 void GameWindow::StartChosenMap() {
@@ -384,21 +390,26 @@ void GameWindow::StartMap(const QString& fileName) {
 }
 
 void GameWindow::StartMapAt(const std::string& path) {
-    if (PlayMap(path)) stages_->Leave();
+    if (PlayMap(path, PathForBoxes(path))) stages_->Leave();
 }
 
-bool GameWindow::PlayMap(const std::string& path, const QString& whenMissing) {
+void GameWindow::StartMapShownAs(const std::string& path, const QString& shownName) {
+    if (PlayMap(path, {shownName.isEmpty() ? UnnamedMazeName() : shownName})) stages_->Leave();
+}
+
+bool GameWindow::PlayMap(const std::string& path, const ShownMapName& shown,
+                         const QString& whenMissing) {
     try {
         StartGame(state_, *this, path);
         return true;
     } catch (const MapFileError& error) {
-        QString text = MapFileErrorMessage(MapFileAction::Read, ShownFileName(path), error);
+        QString text = MapFileErrorMessage(MapFileAction::Read, shown, error);
         if (!whenMissing.isEmpty() && error.GetKind() == MapFileError::Kind::Listed &&
             error.Number() == ErrorFileNotFound)
             text += QStringLiteral("\n\n") + whenMissing;
         dialogs_->Error(GameTitle(), text);
     } catch (const MapRefusedError& error) {
-        dialogs_->Error(GameTitle(), MapRefusedMessage(ShownFileName(path), error.Refusal()));
+        dialogs_->Error(GameTitle(), MapRefusedMessage(shown, error.Refusal()));
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "dialogs/MapFileMessages.h"
 #include "dialogs/ModalDialogs.h"
 #include "game/core/GameState.h"
 #include "game/core/GameView.h"
@@ -49,6 +50,10 @@ class GameWindow : public QMainWindow, private GameView {
     void StartMap(const QString& fileName);
     // The same for a path as the file system spells it.
     void StartMapAt(const std::string& path);
+    // The same for a map handed over in place of another: the editor's copy of the maze it
+    // edits. The boxes name `shownName` (the words for a maze with no file when it is empty),
+    // which is only shown; the file read is `path`.
+    void StartMapShownAs(const std::string& path, const QString& shownName);
     // The stages are the maps of `folder` (none when empty), in the menu after About.
     void UseMapsFolder(const std::string& folder);
     StagePlay& Stages() { return *stages_; }
@@ -99,9 +104,10 @@ class GameWindow : public QMainWindow, private GameView {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    // Plays a map; false when it was refused (in a box, followed by `whenMissing` when the file
-    // is not there).
-    bool PlayMap(const std::string& path, const QString& whenMissing = {});
+    // Plays a map; false when it was refused (in a box naming it `shown`, followed by
+    // `whenMissing` when the file is not there).
+    bool PlayMap(const std::string& path, const ShownMapName& shown,
+                 const QString& whenMissing = {});
     void BuildMenus();
     // One item a caption, in `actions`; choosing item i calls `choose(i)`, then keeps it.
     template <std::size_t N>

@@ -9,6 +9,7 @@
 #include "app/SettingsFile.h"
 #include "app/Translations.h"
 #include "app/Version.h"
+#include "dialogs/FileNames.h"
 #include "game/window/DemoTexts.h"
 #include "game/window/GameWindow.h"
 #include "game/window/StageList.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     const QString maps = QStringLiteral("maps");
     const QString sound = QStringLiteral("sound");
     const QString guide = QStringLiteral("guide");
+    const QString shownName = QStringLiteral("shown-name");
     const CommandLine line = ReadCommandLineOrExit(argc, argv, [&] {
         CommandLineWords words;
         words.name = GameTitle();
@@ -74,6 +76,11 @@ int main(int argc, char** argv) {
                 guide, QApplication::translate(
                            "main", "見えているものを音で案内します（I で言葉で説明します）。")),
         };
+        // From the editor, which hands the game a copy of the maze it edits: the boxes name
+        // the maze rather than the copy. Not a player's choice, so not in --help.
+        QCommandLineOption shownNameOption(shownName, QString(), QStringLiteral("NAME"));
+        shownNameOption.setFlags(QCommandLineOption::HiddenFromHelp);
+        words.options << shownNameOption;
         return words;
     });
 
@@ -138,6 +145,12 @@ int main(int argc, char** argv) {
     if (line.values.contains(replay))
         QTimer::singleShot(0, &window,
                            [&window, demo = line.values.at(replay)] { window.Replay(demo); });
+    else if (!line.file.empty() && line.values.contains(shownName))
+        QTimer::singleShot(
+            0, &window,
+            [&window, map = line.file, name = ShownFileName(line.values.at(shownName))] {
+                window.StartMapShownAs(map, name);
+            });
     else if (!line.file.empty())
         QTimer::singleShot(0, &window, [&window, map = line.file] { window.StartMapAt(map); });
     return app.exec();

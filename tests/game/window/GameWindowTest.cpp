@@ -317,6 +317,53 @@ TEST_F(GameWindowTest, AMapGivenAtStartPlaysOrShowsItsBox) {
     EXPECT_EQ(gameWindow->State().EnemyNumber, 1);
 }
 
+// The editor hands the game a copy of the maze it edits and the maze's name: a refusal names
+// the maze, in the user's language when it has no file, never the copy; the copy is what is read.
+TEST_F(GameWindowTest, AMapHandedOverUnderAnotherNameIsNamedSoInItsBoxes) {
+    const std::string copy = folder.File("1234.play-1.wad");
+    WriteMapFile(copy, OpenField(), 31);
+    const std::string missing = folder.File("1234.play-2.wad");
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/maze_en.qm")));
+    struct Case {
+        const char* name;
+        std::string path;
+        QString shownName;
+        bool inEnglish;
+        QString text;
+    };
+    const Case cases[] = {
+        {"refused, named", copy, "/home/me/-rooms.wad", false,
+         "マップ ファイル\n/home/me/-rooms.wad\nではゲームができません: 敵の数が 31 "
+         "で、ゲームが扱える"
+         "のは 30 までです。"},
+        {"refused, no file", copy, "", false,
+         "マップ ファイル\n名前のない迷路\nではゲームができません: 敵の数が 31 で、ゲームが扱えるの"
+         "は 30 までです。"},
+        {"refused, no file, in English", copy, "", true,
+         "The map file\nThe maze has no file name yet\ncannot be played: its enemy number is 31, "
+         "above the most the game allows, 30."},
+        {"gone, named", missing, "/home/me/rooms.wad", false,
+         "マップ ファイルを読み込めません\n/home/me/rooms.wad\n\nファイルが見つかりません (I/O "
+         "エラー 2)。"},
+    };
+    for (const Case& c : cases) {
+        dialogs->boxes.clear();
+        if (c.inEnglish) QCoreApplication::installTranslator(&english);
+        gameWindow->StartMapShownAs(c.path, c.shownName);
+        QCoreApplication::removeTranslator(&english);
+        ASSERT_EQ(dialogs->boxes.size(), 1u) << c.name;
+        EXPECT_TRUE(dialogs->boxes[0].error) << c.name;
+        EXPECT_EQ(dialogs->boxes[0].text, c.text) << c.name;
+    }
+    // A map that plays is the copy's, whatever name it came with.
+    WriteMapFile(copy, OpenField(), 4);
+    dialogs->boxes.clear();
+    gameWindow->StartMapShownAs(copy, "/home/me/rooms.wad");
+    EXPECT_TRUE(dialogs->boxes.empty());
+    EXPECT_EQ(gameWindow->State().EnemyNumber, 4);
+}
+
 TEST(Languages, OneAtATime) {
     EXPECT_EQ(LanguageFor(QLocale::c()), InterfaceLanguage::Source);
     EXPECT_EQ(LanguageFor(QLocale("ja_JP")), InterfaceLanguage::Source);
