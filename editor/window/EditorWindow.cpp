@@ -729,7 +729,7 @@ void EditorWindow::PlayMaze() {
                              : QDir::toNativeSeparators(ShownFileName(document_.FileName()));
     if (const auto warning = MazeDocument::WarningFor(document_.WalledMaze(), enemyNumber))
         if (!AskAboutWarning(*warning, tr("このまま遊びますか？"), maze)) return;
-    play_->Play(document_.ContentToSave(enemyNumber));
+    play_->Play(document_.ContentToSave(enemyNumber), document_.FileName());
 }
 
 void EditorWindow::MakeRandomMaze(std::uint64_t seed) {

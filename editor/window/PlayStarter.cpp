@@ -21,7 +21,7 @@ void PlayStarter::SetLauncher(std::unique_ptr<GameLauncher> launcher) {
     launcher_ = std::move(launcher);
 }
 
-bool PlayStarter::Play(const MapFileContent& content) {
+bool PlayStarter::Play(const MapFileContent& content, const std::string& mazeFile) {
     const GameProgramSearch search = FindGameProgram(QCoreApplication::applicationDirPath());
     if (search.found.isEmpty()) {
         dialogs_.Error(EditorTitle(), tr("ゲーム mazegame が見つかりません。探した場所:\n%1")
@@ -36,9 +36,15 @@ bool PlayStarter::Play(const MapFileContent& content) {
                                            MapFileError::System(errno, folder)));
         return false;
     }
-    // The game reads the map as it starts; the file goes when the game ends.
+    // The game reads the map as it starts; the file goes when the game ends. The name to show
+    // is one word with its option, and the path comes after "--": neither can be read as an
+    // option, whatever its first character.
+    const QString shownName =
+        mazeFile.empty() ? QString() : ShownMapPath(ShownFileName(mazeFile)).text;
+    const QStringList arguments{QStringLiteral("--shown-name=") + shownName, QStringLiteral("--"),
+                                QFile::decodeName(QByteArray::fromStdString(*map))};
     EditorSession& session = session_;
-    if (launcher_->Start(search.found, {QFile::decodeName(QByteArray::fromStdString(*map))},
+    if (launcher_->Start(search.found, arguments,
                          [&session, path = *map] { session.RemovePlayMap(path); }))
         return true;
     session_.RemovePlayMap(*map);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <memory>
+#include <string>
 
 #include "mapfile/MapFile.h"
 
@@ -18,8 +19,9 @@ class PlayStarter : public QObject {
     ~PlayStarter() override;
 
     void SetLauncher(std::unique_ptr<GameLauncher> launcher);
-    // Returns whether a game was started.
-    bool Play(const MapFileContent& content);
+    // `mazeFile` is the file of the maze being edited (empty when it has none): the game's
+    // boxes name it instead of the copy it reads. Returns whether a game was started.
+    bool Play(const MapFileContent& content, const std::string& mazeFile);
 
   private:
     ModalDialogs& dialogs_;

@@ -101,8 +101,8 @@ TEST_F(MakersLoopTest, PlayHandsTheGameWhatSaveWouldWriteAndKeepsTheWork) {
     ASSERT_EQ(editor.games.size(), 1u);
     EXPECT_TRUE(editor.dialogs->boxes.empty());
     EXPECT_EQ(editor.games[0].program, QString::fromStdString(folder.File("bin/mazegame")));
-    ASSERT_EQ(editor.games[0].arguments.size(), 1);
-    const QString map = editor.games[0].arguments[0];
+    ASSERT_EQ(editor.games[0].arguments.size(), 3);
+    const QString map = editor.games[0].arguments.last();
     MazeGrid walled = document.Maze();
     SetBorderWalls(walled);
     const MapFileContent expected = EncodeMapFile(walled, 30);
@@ -162,7 +162,7 @@ TEST_F(MakersLoopTest, PlayWarnsAsSaveDoesAndSaysWhatWentWrong) {
                 EXPECT_TRUE(editor.dialogs->boxes[0].text.contains(words)) << c.name;
         }
         // A map handed to no game does not stay.
-        EXPECT_TRUE(c.starts || !QFile::exists(editor.games.back().arguments[0])) << c.name;
+        EXPECT_TRUE(c.starts || !QFile::exists(editor.games.back().arguments.last())) << c.name;
     }
     // A maze with a file: the question names that file, not the copy the game would get.
     Editor editor;
@@ -174,6 +174,48 @@ TEST_F(MakersLoopTest, PlayWarnsAsSaveDoesAndSaysWhatWentWrong) {
     ASSERT_EQ(editor.dialogs->questions.size(), 1u);
     EXPECT_TRUE(editor.dialogs->questions[0].text.startsWith(QString::fromStdString(rooms) + "\n"))
         << editor.dialogs->questions[0].text.toStdString();
+}
+
+// The game's boxes name the maze being edited, never the copy: the name travels inside its
+// option's word and the copy's path after "--", so neither is read as an option.
+TEST_F(MakersLoopTest, PlayTellsTheGameTheNameOfTheMazeBeingEdited) {
+    // The editor works in the test's folder, and the test's own folder comes back however it
+    // ends.
+    struct WorkingFolder {
+        const QString before = QDir::currentPath();
+        ~WorkingFolder() { QDir::setCurrent(before); }
+    } workingFolder;
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder.Path())));
+    struct Case {
+        const char* name;
+        std::string file;  // opened before playing; none when empty
+        QString shown;     // the name the game is told
+    };
+    const std::string absolute = folder.File("rooms.wad");
+    const Case cases[] = {
+        {"no file", "", ""},
+        {"a file", absolute, QString::fromStdString(absolute)},
+        // Opened by a name relative to the editor's folder: the game is told the whole path.
+        {"a name starting with a dash", "-rooms.wad",
+         QString::fromStdString(folder.File("-rooms.wad"))},
+        {"a name that is not UTF-8", "caf\xe9.wad",
+         QString::fromStdString(folder.File("caf")) + "\\xe9.wad"},
+    };
+    for (const Case& c : cases) {
+        Editor editor;
+        if (!c.file.empty()) {
+            WriteMapFile(c.file, OpenField(), 1);
+            editor.window->Document().Open(c.file);
+        }
+        editor.window->PlayMaze();
+        ASSERT_EQ(editor.games.size(), 1u) << c.name;
+        const QStringList& arguments = editor.games[0].arguments;
+        ASSERT_EQ(arguments.size(), 3) << c.name;
+        EXPECT_EQ(arguments[0], "--shown-name=" + c.shown) << c.name;
+        EXPECT_EQ(arguments[1], "--") << c.name;
+        EXPECT_TRUE(arguments[2].startsWith(StateFolder() + "/")) << c.name;
+        EXPECT_TRUE(QFile::exists(arguments[2])) << c.name;
+    }
 }
 
 TEST_F(MakersLoopTest, RandomMazeIsOneStepAndShowsItsSeed) {
