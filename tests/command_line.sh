@@ -39,6 +39,8 @@ done
 run "$game" --help
 grep -q 'Pause' <<<"$out" && grep -q 'F11' <<<"$out" || fail "--help lacks the pause and full-screen keys"
 grep -q -- '--keep-settings' <<<"$out" || fail "--help lacks --keep-settings"
+# The name the editor hands over with its copy of a maze is the editor's, not a player's choice.
+grep -q -- '--shown-name' <<<"$out" && fail "--help offers the editor's --shown-name"
 for option in --record --replay --verify; do
     grep -q -- "$option <FILE>" <<<"$out" || fail "--help lacks $option"
 done

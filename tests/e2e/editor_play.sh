@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # The maze maker's loop in the real programs: a corridor drawn in the editor is played at once
 # with F5 (the user's file untouched, the handed-out map gone with the game); unsaved work
-# survives kill -9; a random maze saved with Ctrl+Shift+S is one the game plays.
+# survives kill -9; a random maze saved with Ctrl+Shift+S is one the game plays; a maze the
+# game refuses, played anyway, is named in the game's box by the user's file, not the copy
+# (read as a screen reader reads the box, on a private session bus).
+[ -n "${MAZE_PRIVATE_BUS:-}" ] ||
+    MAZE_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 source "$(dirname "$0")/lib.sh"
 editor=$1 game=$2
 start_x
@@ -84,4 +88,25 @@ no_window 'zer  idiva  zorivez' || fail "the random maze raised a warning before
 kill "$program_pid"
 start_program "$game" "$work/maps" '\[1\] -> \[[0-9]*\]' "$work/maps/random.wad"
 no_window 'Quorvel ！' || fail "the game refused the random maze"
+kill "$program_pid"
+
+# F5 on a maze of wall, "play it anyway": the game refuses it in a box that names the user's
+# file. The game inherits the editor's accessibility, so the box's words can be read back.
+/usr/bin/python3 -c "import pyatspi" 2>/dev/null || fail "python3-pyatspi is missing"
+start_accessibility_bus
+export XDG_STATE_HOME="$work/state-refused"
+printf '#!/bin/sh\nQT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "%s" "$@"\n' "$(realpath "$editor")" \
+    >"$work/mazeedit"
+chmod +x "$work/mazeedit"
+start_program "$work/mazeedit" "$work/maps" 'Maze File' "$work/maps/walls.wad"
+xdotool key F5
+box=$(wait_for_window 'zer  idiva  zorivez') || fail "F5 did not ask about a maze of wall"
+xdotool windowfocus --sync "$box"
+keys alt+y
+refusal=$(wait_for_window 'Quorvel ！' 200) || fail "the game did not refuse the maze of wall"
+pids+=("$(xdotool getwindowpid "$refusal")")
+said=$(/usr/bin/python3 "$(dirname "$0")/window_text.py" 'Quorvel ！') ||
+    fail "no words in the game's box"
+[[ "$said" == *$'\n'"$work/maps/walls.wad"$'\n'* && "$said" != *.play-* ]] ||
+    fail "the game's box does not name the maze being edited: $said"
 echo "editor_play: passed"
