@@ -393,7 +393,7 @@ has been changed elsewhere. Saving will ask before replacing it.</translation>
     <name>FileNames</name>
     <message>
         <source>名前のない迷路</source>
-        <translation>The maze has no file name yet</translation>
+        <translation>Untitled maze</translation>
     </message>
 </context>
 <context>

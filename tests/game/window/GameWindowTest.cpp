@@ -341,7 +341,7 @@ TEST_F(GameWindowTest, AMapHandedOverUnderAnotherNameIsNamedSoInItsBoxes) {
          "マップ ファイル\n名前のない迷路\nではゲームができません: 敵の数が 31 で、ゲームが扱えるの"
          "は 30 までです。"},
         {"refused, no file, in English", copy, "", true,
-         "The map file\nThe maze has no file name yet\ncannot be played: its enemy number is 31, "
+         "The map file\nUntitled maze\ncannot be played: its enemy number is 31, "
          "above the most the game allows, 30."},
         {"gone, named", missing, "/home/me/rooms.wad", false,
          "マップ ファイルを読み込めません\n/home/me/rooms.wad\n\nファイルが見つかりません (I/O "
