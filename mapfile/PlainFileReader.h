@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "mapfile/FileDescriptor.h"
 #include "mapfile/ReadSmallFile.h"
 
 // A plain file read a block at a time, for files too large to hold whole: opened without
@@ -12,9 +13,6 @@
 class PlainFileReader {
   public:
     PlainFileReader(const std::string& path, std::uint64_t maxBytes);
-    ~PlainFileReader();
-    PlainFileReader(const PlainFileReader&) = delete;
-    PlainFileReader& operator=(const PlainFileReader&) = delete;
 
     // What kept the file from being read, with the errno; None while it reads.
     SmallFile::Fault Fault() const { return fault_; }
@@ -27,7 +25,7 @@ class PlainFileReader {
     std::size_t Read(std::uint8_t* buffer, std::size_t count);
 
   private:
-    int fd_ = -1;
+    FileDescriptor fd_;
     SmallFile::Fault fault_ = SmallFile::Fault::None;
     int error_ = 0;
     std::uint64_t size_ = 0;

@@ -13,6 +13,7 @@
 #include "mapfile/FileCalls.h"
 #include "mapfile/FileDescriptor.h"
 #include "mapfile/FileError.h"
+#include "mapfile/PlainFileReader.h"
 #include "mapfile/ReplaceFile.h"
 #include "testing/TempFolder.h"
 
@@ -249,5 +250,41 @@ TEST(ReplaceFile, AUsersFileIsCheckedBeforeItsWorkAndNothingIsLeft) {
         if (c.place == Place::Link) {
             EXPECT_EQ(ReadAllBytes(folder.File("target")), Old);
         }
+    }
+}
+
+// The block reader's descriptor is closed through the seam, once, however the file turned out.
+TEST(PlainFileReader, ClosesItsDescriptorOnceThroughTheSeam) {
+    static int opens, closes;
+    FileCalls calls = SystemFileCalls();
+    calls.Open = [](const char* path, int flags, mode_t mode) {
+        const int fd = SystemFileCalls().Open(path, flags, mode);
+        if (fd >= 0) ++opens;
+        return fd;
+    };
+    calls.Close = [](int fd) {
+        ++closes;
+        return SystemFileCalls().Close(fd);
+    };
+    const ScopedFileCalls scoped(calls);
+    TempFolder folder;
+    WriteAllBytes(folder.File("file"), Old);
+    fs::create_directory(folder.File("folder"));
+    const std::pair<const char*, SmallFile::Fault> cases[] = {
+        {"file", SmallFile::Fault::None},
+        {"folder", SmallFile::Fault::NotAFile},
+        {"missing", SmallFile::Fault::CannotOpen},
+    };
+    for (const auto& [name, fault] : cases) {
+        opens = closes = 0;
+        {
+            PlainFileReader reader(folder.File(name), 100);
+            EXPECT_EQ(reader.Fault(), fault) << name;
+            std::uint8_t buffer[8] = {};
+            EXPECT_EQ(reader.Read(buffer, sizeof buffer), fault == SmallFile::Fault::None ? 3u : 0u)
+                << name;
+        }
+        EXPECT_EQ(closes, opens) << name;
+        EXPECT_EQ(opens, fault == SmallFile::Fault::CannotOpen ? 0 : 1) << name;
     }
 }
