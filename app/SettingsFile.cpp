@@ -17,10 +17,9 @@ namespace {
 // Far more than any settings file of ours holds.
 constexpr std::uint64_t MaxSettingsBytes = 1 << 20;
 
-// Why the file at `path` is no settings file to read or rewrite; empty when it may be one or
-// is not there yet. A file holding a zero byte is binary: rewriting it with the settings would
-// destroy it.
-QString WhatIsWrong(const QString& path) {
+}  // namespace
+
+QString SettingsFileFault(const QString& path) {
     using Fault = SmallFile::Fault;
     const SmallFile file = ReadSmallFile(QFile::encodeName(path).toStdString(), MaxSettingsBytes);
     switch (file.fault) {
@@ -42,18 +41,16 @@ QString WhatIsWrong(const QString& path) {
     return {};
 }
 
-}  // namespace
-
-std::unique_ptr<QSettings> OpenSettingsFile(const QString& name, QTextStream& complaints) {
+std::unique_ptr<const QSettings> OpenSettingsFile(const QString& name, QTextStream& complaints) {
     const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                          u'/' + name + u'/' + name + QStringLiteral(".conf");
     // Read without waiting: a pipe here would otherwise hold the program before its window.
-    if (const QString wrong = WhatIsWrong(path); !wrong.isEmpty()) {
+    if (const QString wrong = SettingsFileFault(path); !wrong.isEmpty()) {
         complaints << path << QStringLiteral(": ") << wrong << QStringLiteral("; ignored")
                    << Qt::endl;
         return nullptr;
     }
-    auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    auto settings = std::make_unique<const QSettings>(path, QSettings::IniFormat);
     settings->allKeys();  // QSettings reads the file, and learns its status, at the first look
     if (settings->status() != QSettings::FormatError) return settings;
     // Text that does not read as settings is the user's, not ours to rewrite: moved aside
@@ -70,7 +67,7 @@ std::unique_ptr<QSettings> OpenSettingsFile(const QString& name, QTextStream& co
         if (calls.Rename(from.constData(), to.constData()) != 0) break;
         complaints << path << QStringLiteral(": does not read as settings; moved to ") << aside
                    << Qt::endl;
-        return std::make_unique<QSettings>(path, QSettings::IniFormat);
+        return std::make_unique<const QSettings>(path, QSettings::IniFormat);
     }
     complaints << path << QStringLiteral(": does not read as settings and cannot be moved aside (")
                << QString::fromLocal8Bit(std::strerror(errno)) << QStringLiteral("); ignored")

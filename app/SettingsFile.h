@@ -12,8 +12,14 @@
 // folder, a device, a file that cannot be opened) could hang the program or lose the user's
 // file, so it gets one line in `complaints` and nothing is read or written. Text that does not
 // read as settings is moved aside to NAME.conf.not-settings (never over another file), told in
-// one line, and the defaults are used.
-std::unique_ptr<QSettings> OpenSettingsFile(const QString& name, QTextStream& complaints);
+// one line, and the defaults are used. QSettings only reads it: the programs write it with
+// SettingsStore (app/SettingsStore.h).
+std::unique_ptr<const QSettings> OpenSettingsFile(const QString& name, QTextStream& complaints);
+
+// Why the file at `path` is no settings file to read or rewrite; empty when it may be one or
+// is not there yet. Read without waiting, so a pipe holds nothing. A file holding a zero byte
+// is binary: rewriting it with the settings would destroy it.
+QString SettingsFileFault(const QString& path);
 
 // The settings file's yes-no values: true/false, yes/no, on/off or 1/0, in any case.
 std::optional<bool> ParseYesNo(const QString& text);

@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "app/SettingsFile.h"
+#include "app/SettingsStore.h"
 #include "dialogs/DroppedFile.h"
 #include "dialogs/FileNames.h"
 #include "dialogs/MapFileFilters.h"
@@ -249,11 +250,12 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     gridView_->SetPictureSize(QSize(EditorPictureWidth, EditorPictureHeight));
     // The settings of this user's editor: ~/.config/mazeedit/mazeedit.conf.
     QTextStream complaints(stderr);
-    settings_ = OpenSettingsFile(QStringLiteral("mazeedit"), complaints);
+    const auto settings = OpenSettingsFile(QStringLiteral("mazeedit"), complaints);
+    if (settings) settings_ = std::make_unique<SettingsStore>(*settings);
     // Told at once, not only in the box after the first change.
     if (session_->Refusal())
         complaints << RecoveryKeeper::CannotKeepText(*session_, true) << Qt::endl;
-    gridView_->SetZoom(settings_ ? ReadZoom(*settings_, complaints) : MinGridZoom);
+    gridView_->SetZoom(settings ? ReadZoom(*settings, complaints) : MinGridZoom);
     PlaceControls();
     // Without a window manager (as under Xvfb) the window would sit in a corner.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -318,7 +320,7 @@ void EditorWindow::PlaceControls() {
 void EditorWindow::SetZoom(int zoom) {
     gridView_->SetZoom(zoom);
     PlaceControls();
-    if (settings_) settings_->setValue(ZoomKey, gridView_->Zoom());
+    if (settings_) settings_->Set({{ZoomKey, gridView_->Zoom()}});
 }
 
 void EditorWindow::Show(const DocumentChange& change) {

@@ -22,6 +22,7 @@ class QPushButton;
 class QToolButton;
 class EnemyCountBox;
 class QSettings;
+class SettingsStore;
 class QTextStream;
 
 // The zoom kept in the settings; a value out of 1..4 is said in `complaints` and not used.
@@ -168,7 +169,7 @@ class EditorWindow : public QWidget {
     GridPicture gridPicture_;
     QString announcement_;
     std::unique_ptr<ModalDialogs> dialogs_;
-    std::unique_ptr<QSettings> settings_;  // none when the file must not be touched
+    std::unique_ptr<SettingsStore> settings_;  // none when the file must not be touched
     std::unique_ptr<EditorSession> session_;
     std::unique_ptr<RecoveryKeeper> recovery_;
     std::unique_ptr<FileChangeWatch> fileWatch_;

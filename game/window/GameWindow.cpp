@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
-#include <QSettings>
 #include <QTime>
 #include <QTimer>
 #include <QWindow>
@@ -159,8 +158,7 @@ void GameWindow::BuildMenus() {
 
     BuildPreferenceItems();
     sound_ = new SoundChoices(
-        *settingsMenu_, *this, state_,
-        [this](const QString& key, const QVariant& value) { Store(key, value); },
+        *settingsMenu_, *this, state_, [this](const SettingValues& values) { Store(values); },
         [this] { return keepChoicesAction_->isChecked(); });
     // The I key's words reach the screen reader as the captions do.
     connect(sound_, &SoundChoices::Described, this,
@@ -186,7 +184,7 @@ void GameWindow::BuildPreferenceItems() {
     const auto item = [this](const QString& caption, const QString& key) {
         QAction* action = settingsMenu_->addAction(caption);
         action->setCheckable(true);
-        connect(action, &QAction::toggled, this, [this, key](bool on) { Store(key, on); });
+        connect(action, &QAction::toggled, this, [this, key](bool on) { Store({{key, on}}); });
         return action;
     };
     keepChoicesAction_ = item(tr("設定を記憶する"), GameSettingKeys::KeepChoices);
@@ -265,7 +263,7 @@ void GameWindow::NameParts() {
     demos_.setParent(this);
 }
 
-void GameWindow::UsePreferences(const GamePreferences& preferences, QSettings* store) {
+void GameWindow::UsePreferences(const GamePreferences& preferences, SettingsStore* store) {
     store_ = nullptr;  // the ticks below are what the file already says
     keepChoicesAction_->setChecked(preferences.keepChoices);
     holdWhenMinimizedAction_->setChecked(preferences.holdWhenMinimized);
@@ -281,24 +279,28 @@ void GameWindow::UsePreferences(const GamePreferences& preferences, QSettings* s
         hideMapAction_->trigger();
 }
 
-void GameWindow::Store(const QString& key, const QVariant& value) {
-    if (store_) store_->setValue(key, value);
+void GameWindow::Store(const SettingValues& values) {
+    if (store_) store_->Set(values);
 }
 
 void GameWindow::StoreChoices() {
     if (!keepChoicesAction_->isChecked()) return;
-    if (enemySpeedChoice_) Store(GameSettingKeys::EnemySpeed, *enemySpeedChoice_);
-    if (viewSizeChoice_) Store(GameSettingKeys::ViewSize, *viewSizeChoice_);
-    Store(GameSettingKeys::MapShown, !state_.MapHidden);
-    sound_->StoreChoices();
+    // One write for them all.
+    SettingValues choices;
+    if (enemySpeedChoice_) choices.push_back({GameSettingKeys::EnemySpeed, *enemySpeedChoice_});
+    if (viewSizeChoice_) choices.push_back({GameSettingKeys::ViewSize, *viewSizeChoice_});
+    choices.push_back({GameSettingKeys::MapShown, !state_.MapHidden});
+    for (SettingValue& choice : sound_->Choices())
+        choices.push_back(std::move(choice));
     // Where the window is when not in full screen.
     const QRect place = isFullScreen() || isMaximized() ? normalGeometry() : geometry();
     if (place.isValid())
-        Store(GameSettingKeys::WindowGeometry, QStringLiteral("%1 %2 %3 %4")
-                                                   .arg(place.x())
-                                                   .arg(place.y())
-                                                   .arg(place.width())
-                                                   .arg(place.height()));
+        choices.push_back({GameSettingKeys::WindowGeometry, QStringLiteral("%1 %2 %3 %4")
+                                                                .arg(place.x())
+                                                                .arg(place.y())
+                                                                .arg(place.width())
+                                                                .arg(place.height())});
+    Store(choices);
 }
 
 void GameWindow::PlaceWindow(const QRect& kept) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/SettingsStore.h"
 #include "dialogs/MapFileMessages.h"
 #include "dialogs/ModalDialogs.h"
 #include "game/core/GameState.h"
@@ -24,7 +25,6 @@ class QAction;
 class QKeyEvent;
 class QMenu;
 class QProgressBar;
-class QSettings;
 class GamePads;
 class SoundChoices;
 class StagePlay;
@@ -62,7 +62,7 @@ class GameWindow : public QMainWindow, private GameView {
     // Takes the player's preferences: the rules' ticks, and with keeping on the kept choices,
     // made at once as if chosen in the menus (so once the window shows). `store` (may be null)
     // receives what the player changes from now on.
-    void UsePreferences(const GamePreferences& preferences, QSettings* store);
+    void UsePreferences(const GamePreferences& preferences, SettingsStore* store);
 
     // P and Pause: the game's timers stop, the keys that move are ignored and the view carries
     // a mark until resumed.
@@ -124,7 +124,7 @@ class GameWindow : public QMainWindow, private GameView {
     void ShowCaption();
     // The kept choices, written while keeping is on.
     void StoreChoices();
-    void Store(const QString& key, const QVariant& value);
+    void Store(const SettingValues& values);
 
     // GameView
     void ShowMapCell(int x, int y, std::uint8_t value) override;
@@ -165,7 +165,7 @@ class GameWindow : public QMainWindow, private GameView {
     GamePainter painter_;
     QString caption_;                  // the counts, or the game's name before the first game
     ScreenReaderNotice notice_{this};  // each new caption, for a screen reader
-    QSettings* store_ = nullptr;
+    SettingsStore* store_ = nullptr;
     std::optional<int> enemySpeedChoice_, viewSizeChoice_;  // as chosen in this run
     GamePause pause_{playerTimer_, enemyTimer_, finishTimer_};
     std::unique_ptr<StagePlay> stages_;

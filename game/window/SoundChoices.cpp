@@ -36,7 +36,7 @@ SoundChoices::SoundChoices(QMenu& menu, QWidget& window, GameState& state, Store
     muteInBackgroundAction_ = menu.addAction(tr("裏にあるときは消音"));
     muteInBackgroundAction_->setCheckable(true);
     connect(muteInBackgroundAction_, &QAction::toggled, this, [this](bool on) {
-        store_(GameSettingKeys::MuteInBackground, on);
+        store_({{GameSettingKeys::MuteInBackground, on}});
         if (!on) audio_.SetMuted(false);
     });
     guideAction_ = menu.addAction(tr("音で案内する"));
@@ -78,7 +78,7 @@ SoundChoices::~SoundChoices() {
 }
 
 void SoundChoices::Use(const GamePreferences& preferences) {
-    const Store store = std::exchange(store_, [](const QString&, const QVariant&) {});
+    const Store store = std::exchange(store_, [](const SettingValues&) {});
     muteInBackgroundAction_->setChecked(preferences.muteInBackground);
     store_ = store;
     const bool keep = preferences.keepChoices;
@@ -90,10 +90,13 @@ void SoundChoices::Use(const GamePreferences& preferences) {
 }
 
 void SoundChoices::StoreChoices() {
-    if (!keeping_()) return;
-    store_(GameSettingKeys::Sound, soundAction_->isChecked());
-    store_(GameSettingKeys::Volume, volumeStep_);
-    store_(GameSettingKeys::Guide, guideAction_->isChecked());
+    if (keeping_()) store_(Choices());
+}
+
+SettingValues SoundChoices::Choices() const {
+    return {{GameSettingKeys::Sound, soundAction_->isChecked()},
+            {GameSettingKeys::Volume, volumeStep_},
+            {GameSettingKeys::Guide, guideAction_->isChecked()}};
 }
 
 void SoundChoices::ChooseVolume(int step) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "app/SettingsStore.h"
 #include "game/sound/GameSounds.h"
 #include "game/window/GameAudio.h"
 #include "game/window/GamePreferences.h"
@@ -23,16 +24,18 @@ struct GameState;
 class SoundChoices : public QObject {
     Q_OBJECT
   public:
-    using Store = std::function<void(const QString& key, const QVariant& value)>;
-    // `store` writes a setting, `keeping` says whether the choices are kept.
+    using Store = std::function<void(const SettingValues& values)>;
+    // `store` writes settings, `keeping` says whether the choices are kept.
     SoundChoices(QMenu& menu, QWidget& window, GameState& state, Store store,
                  std::function<bool()> keeping);
     ~SoundChoices() override;
 
     // The ticks as the preferences say, once the window shows.
     void Use(const GamePreferences& preferences);
-    // Writes the kept choices: sound, volume, guide.
+    // Writes the kept choices, while keeping is on.
     void StoreChoices();
+    // The choices kept: sound, volume, guide.
+    SettingValues Choices() const;
     // The window is in front or behind another program's.
     void WindowActive(bool active);
     void LivesShown(int lives) { sounds_.LivesShown(lives); }

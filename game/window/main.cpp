@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/SettingsFile.h"
+#include "app/SettingsStore.h"
 #include "app/Translations.h"
 #include "app/Version.h"
 #include "dialogs/FileNames.h"
@@ -124,9 +125,12 @@ int main(int argc, char** argv) {
 
     // The settings live in the user's XDG config folder: ~/.config/mazegame/mazegame.conf.
     QTextStream complaints(stderr);
-    const auto settings = OpenSettingsFile(QStringLiteral("mazegame"), complaints);
-    GamePreferences preferences =
-        settings ? GamePreferences::Read(*settings, complaints) : GamePreferences{};
+    GamePreferences preferences;
+    std::unique_ptr<SettingsStore> store;  // none when the file must not be touched
+    if (const auto settings = OpenSettingsFile(QStringLiteral("mazegame"), complaints)) {
+        preferences = GamePreferences::Read(*settings, complaints);
+        store = std::make_unique<SettingsStore>(*settings);
+    }
     if (line.optionsSet.contains(arrowKeys)) preferences.arrowKeys = true;
     if (line.optionsSet.contains(keepSettings)) preferences.keepChoices = true;
     if (line.optionsSet.contains(sound)) preferences.soundOn = true;
@@ -139,7 +143,7 @@ int main(int argc, char** argv) {
                        line.values.contains(maps) ? line.values.at(maps) : std::string()));
     window.show();
     // Once shown, as a player's first choices would be: the picture has its size then.
-    window.UsePreferences(preferences, settings.get());
+    window.UsePreferences(preferences, store.get());
     QTimer::singleShot(0, &window, &GameWindow::StartGamePads);
     // Played once the window shows, so that a failure's box stands over it.
     if (line.values.contains(replay))

@@ -44,6 +44,16 @@ shot
 open_menu 2 && keys Up Up Up Up Up Up Up Return
 sleep 0.3
 grep -qx keep=false "$conf" || fail "keeping did not turn off: $(cat "$conf")"
+# A write that cannot be made is told in one line each time and the game goes on, the file
+# as it was: here a folder has taken the settings file's name.
+mv "$conf" "$work/kept.conf" && mkdir "$conf"
+open_menu 2 && keys Up Up Up Up Up Up Return  # 最小化したら一時停止 ticked: a write
+open_menu 2 && keys Up Up Up Up Up Up Return  # and unticked again
+sleep 0.3
+[ "$(grep -cx "$conf: not a plain file; not written" "$work/program.log")" = 2 ] ||
+    fail "the failed writes were not told once each: $(cat "$work/program.log")"
+program_running || fail "the game ended after a failed write"
+rmdir "$conf" && mv "$work/kept.conf" "$conf"
 quit_game
 start_program "$game" "$work/maps" 'Quorvel！'
 top=$(client_top)

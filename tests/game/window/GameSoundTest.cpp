@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/SettingsStore.h"
 #include "game/core/PlayerTick.h"
 #include "game/sound/SoundEffects.h"
 #include "game/sound/SoundMixer.h"
@@ -153,20 +154,19 @@ TEST_F(GameSoundTest, TheIKeyDescribesTheView) {
 
 TEST_F(GameSoundTest, ChoicesAreKeptWithTheOthers) {
     const QString file = QString::fromStdString(folder.File("mazegame.conf"));
-    QSettings store(file, QSettings::IniFormat);
+    SettingsStore store{QSettings(file, QSettings::IniFormat)};
     GamePreferences preferences;
     window->UsePreferences(preferences, &store);
     Named<QAction>(*window, "soundAction")->trigger();
-    EXPECT_FALSE(store.contains(GameSettingKeys::Sound));  // not kept unless keeping is on
+    EXPECT_FALSE(store.Contains(GameSettingKeys::Sound));  // not kept unless keeping is on
     Named<QAction>(*window, "keepChoicesAction")->trigger();
     Named<QAction>(*window, "volumeAction2")->trigger();
     Named<QAction>(*window, "guideAction")->trigger();
     Named<QAction>(*window, "muteInBackgroundAction")->trigger();
-    EXPECT_EQ(store.value(GameSettingKeys::Sound).toBool(), true);
-    EXPECT_EQ(store.value(GameSettingKeys::Volume).toInt(), 2);
-    EXPECT_EQ(store.value(GameSettingKeys::Guide).toBool(), true);
-    EXPECT_EQ(store.value(GameSettingKeys::MuteInBackground).toBool(), true);
-    store.sync();
+    EXPECT_EQ(store.Value(GameSettingKeys::Sound).toBool(), true);
+    EXPECT_EQ(store.Value(GameSettingKeys::Volume).toInt(), 2);
+    EXPECT_EQ(store.Value(GameSettingKeys::Guide).toBool(), true);
+    EXPECT_EQ(store.Value(GameSettingKeys::MuteInBackground).toBool(), true);
     // The next start reads them back.
     QString said;
     QTextStream complaints(&said);

@@ -11,6 +11,7 @@
 #include <QTranslator>
 
 #include "app/SettingsFile.h"
+#include "app/SettingsStore.h"
 #include "game/core/EnemyTick.h"
 #include "game/window/GamePreferences.h"
 #include "game/window/GameWindow.h"
@@ -43,7 +44,7 @@ class PlayersChoicesTest : public ::testing::Test {
         return preferences;
     }
     std::unique_ptr<GameWindow> StartedWith(const GamePreferences& preferences,
-                                            QSettings* store = nullptr) {
+                                            SettingsStore* store = nullptr) {
         TestGameWindow started;
         started.window->UsePreferences(preferences, store);
         return std::move(started.window);
@@ -172,29 +173,29 @@ TEST_F(PlayersChoicesTest, KeptChoicesComeBackAsIfChosenAndOnlyWhenKept) {
 }
 
 TEST_F(PlayersChoicesTest, ChoicesAreWrittenOnlyWhileKeepingIsOn) {
-    QSettings store(file, QSettings::IniFormat);
+    SettingsStore store{QSettings(file, QSettings::IniFormat)};
     const auto window = StartedWith({}, &store);
     Named<QAction>(*window, "enemySpeedAction3")->trigger();
     Named<QAction>(*window, "hideMapAction")->trigger();
-    EXPECT_FALSE(store.contains(GameSettingKeys::EnemySpeed));
-    EXPECT_FALSE(store.contains(GameSettingKeys::MapShown));
+    EXPECT_FALSE(store.Contains(GameSettingKeys::EnemySpeed));
+    EXPECT_FALSE(store.Contains(GameSettingKeys::MapShown));
 
     Named<QAction>(*window, "keepChoicesAction")->trigger();  // keeps what is chosen now
-    EXPECT_EQ(store.value(GameSettingKeys::KeepChoices).toString(), "true");
-    EXPECT_EQ(store.value(GameSettingKeys::EnemySpeed).toInt(), 3);
-    EXPECT_EQ(store.value(GameSettingKeys::MapShown).toString(), "true");
-    EXPECT_FALSE(store.contains(GameSettingKeys::ViewSize));
+    EXPECT_EQ(store.Value(GameSettingKeys::KeepChoices).toString(), "true");
+    EXPECT_EQ(store.Value(GameSettingKeys::EnemySpeed).toInt(), 3);
+    EXPECT_EQ(store.Value(GameSettingKeys::MapShown).toString(), "true");
+    EXPECT_FALSE(store.Contains(GameSettingKeys::ViewSize));
     Named<QAction>(*window, "viewSizeAction6")->trigger();
-    EXPECT_EQ(store.value(GameSettingKeys::ViewSize).toInt(), 6);
+    EXPECT_EQ(store.Value(GameSettingKeys::ViewSize).toInt(), 6);
 
     Named<QAction>(*window, "keepChoicesAction")->trigger();
     Named<QAction>(*window, "enemySpeedAction0")->trigger();
-    EXPECT_EQ(store.value(GameSettingKeys::KeepChoices).toString(), "false");
-    EXPECT_EQ(store.value(GameSettingKeys::EnemySpeed).toInt(), 3);
+    EXPECT_EQ(store.Value(GameSettingKeys::KeepChoices).toString(), "false");
+    EXPECT_EQ(store.Value(GameSettingKeys::EnemySpeed).toInt(), 3);
 
     Named<QAction>(*window, "holdWhenMinimizedAction")->trigger();
     Named<QAction>(*window, "holdWhenInactiveAction")->trigger();
-    store.sync();
+    // Written as each changed, as the file now says.
     const GamePreferences read = Read();
     EXPECT_TRUE(read.holdWhenMinimized);
     EXPECT_TRUE(read.holdWhenInactive);
@@ -389,17 +390,16 @@ TEST_F(PlayersChoicesTest, TheWindowsPlaceIsKeptOnlyWhileKeepingIsOnAndComesBack
     }
 
     // Written when the window closes, and only while keeping is on.
-    QSettings store(file, QSettings::IniFormat);
-    store.clear();
+    WriteSettings("");
+    SettingsStore store{QSettings(file, QSettings::IniFormat)};
     auto window = StartedWith({}, &store);
     window->setGeometry(QRect(screen.topLeft() + QPoint(12, 34), size));
     window->close();
-    EXPECT_FALSE(store.contains(GameSettingKeys::WindowGeometry));
+    EXPECT_FALSE(store.Contains(GameSettingKeys::WindowGeometry));
     window = StartedWith({}, &store);
     Named<QAction>(*window, "keepChoicesAction")->trigger();
     window->setGeometry(QRect(screen.topLeft() + QPoint(12, 34), size));
     window->close();
-    store.sync();
     EXPECT_EQ(Read().windowGeometry, QRect(screen.topLeft() + QPoint(12, 34), size));
 }
 
