@@ -1,6 +1,6 @@
 // kill -9 at random moments of every kind of file the programs write (records, thumbnails,
-// demos, maps), with fsync slowed to widen the window, a few hundred times each and both ways
-// a temporary is made (unnamed, where the file system allows, and named): the file is always
+// demos, maps, settings), with fsync slowed to widen the window, a few hundred times each and both
+// ways a temporary is made (unnamed, where the file system allows, and named): the file is always
 // whole, old or new, and no temporary outlives the next write.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -8,15 +8,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QSettings>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "app/SettingsStore.h"
 #include "game/core/DemoFile.h"
 #include "game/core/StageRecords.h"
 #include "game/window/StageRecordsFile.h"
@@ -99,6 +102,21 @@ std::vector<FileKind> Kinds() {
              return bytes.size() == MapFileBytes &&
                     std::equal(bytes.begin(), bytes.end() - 4, mapA.begin()) &&
                     (bytes[MapFileBytes - 4] == 1 || bytes[MapFileBytes - 4] == 2);
+         }},
+        {"settings", "mazegame.conf",
+         [](const std::string& path, int i) {
+             // A value no other write gives, so that the store never finds the file already
+             // as it would write it and leaves it (and its temporaries) alone.
+             static int writes = 0;
+             SettingsStore store(QSettings(QString::fromStdString(path), QSettings::IniFormat),
+                                 [](const QString&) {});
+             store.Set({{"choices/enemySpeed", i},
+                        {"write/by", QStringLiteral("%1-%2").arg(::getpid()).arg(++writes)}});
+         },
+         [](const std::vector<std::uint8_t>& bytes) {
+             static const std::regex written(
+                 "\\[choices\\]\nenemySpeed=[0-9]+\n\n\\[write\\]\nby=[0-9]+-[0-9]+\n");
+             return std::regex_match(Text(bytes), written);
          }},
     };
 }
