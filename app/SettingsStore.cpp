@@ -1,7 +1,5 @@
 #include "app/SettingsStore.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <QFile>
@@ -18,6 +16,7 @@
 #include "mapfile/FileCalls.h"
 #include "mapfile/FileDescriptor.h"
 #include "mapfile/FileError.h"
+#include "mapfile/OwnFolders.h"
 #include "mapfile/ReplaceFile.h"
 
 namespace {
@@ -31,29 +30,6 @@ QVariantMap ValuesOf(const QSettings& settings) {
     for (const QString& key : settings.allKeys())
         values.insert(key, settings.value(key));
     return values;
-}
-
-// Creates the folders of `path` that are missing, as QSettings did for its file: each with the
-// umask's mode.
-void MakeFolders(const std::string& path) {
-    const FileCalls& calls = CurrentFileCalls();
-    struct stat info {};
-    if (calls.Stat(path.c_str(), &info) == 0) return;
-    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string part = path.substr(0, slash);
-        if (calls.MakeFolder(part.c_str(), 0777) != 0 && errno != EEXIST)
-            ThrowFileError(FileStep::Open, part);
-        if (slash == std::string::npos) return;
-    }
-}
-
-// The folder locked until the descriptor closes, so that the program's other windows read and
-// write the file one after the other. Without a lock the write goes on: it may still succeed.
-FileDescriptor LockFolder(const std::string& path) {
-    const FileCalls& calls = CurrentFileCalls();
-    FileDescriptor folder(calls.Open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
-    if (folder.IsOpen()) calls.Lock(folder.Get(), LOCK_EX);
-    return folder;
 }
 
 QString ReasonOf(const FileError& error) {
@@ -121,7 +97,9 @@ void SettingsStore::Write() {
     const std::string path = QFile::encodeName(path_).toStdString();
     try {
         const std::string folder = QFile::encodeName(QFileInfo(path_).path()).toStdString();
-        MakeFolders(folder);
+        // As QSettings made them for its file: each with the umask's mode.
+        if (std::string failed; !MakeFolders(folder, 0777, &failed))
+            ThrowFileError(FileStep::Open, failed);
         const FileDescriptor lock = LockFolder(folder);
         if (Current() != seen_) {
             if (!ReadAgain()) return;

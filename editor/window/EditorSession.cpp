@@ -19,6 +19,7 @@
 #include "mapfile/FileCalls.h"
 #include "mapfile/FileError.h"
 #include "mapfile/FolderCalls.h"
+#include "mapfile/OwnFolders.h"
 #include "mapfile/ReplaceFile.h"
 #include "mapfile/TemporaryFile.h"
 
@@ -63,21 +64,12 @@ void Remove(const FileDescriptor& folder, const std::string& name) {
     CurrentFileCalls().UnlinkAt(folder.Get(), name.c_str(), 0);
 }
 
-// Creates the folders of `path` that are missing, each 0700; an existing one is left as it is.
-void MakeFolders(const std::string& path) {
-    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string part = path.substr(0, slash);
-        if (CurrentFileCalls().MakeFolder(part.c_str(), 0700) != 0 && errno != EEXIST) return;
-        if (slash == std::string::npos) return;
-    }
-}
-
 // The folder open, when it is a folder of this user's that nobody else may write to; else not
 // open, with the reason.
 FileDescriptor OpenOwnFolder(const std::string& path, std::optional<StateFolderRefusal>& refusal) {
     using Reason = StateFolderRefusal::Reason;
     const FileCalls& calls = CurrentFileCalls();
-    MakeFolders(path);
+    MakeFolders(path, 0700);  // a folder that cannot be made is told by the open below
     FileDescriptor fd(calls.Open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
     if (!fd.IsOpen()) {
         refusal = errno == ENOTDIR ? StateFolderRefusal{Reason::NotAFolder}

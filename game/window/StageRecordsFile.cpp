@@ -1,9 +1,5 @@
 #include "game/window/StageRecordsFile.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -11,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "mapfile/FileCalls.h"
 #include "mapfile/FileDescriptor.h"
 #include "mapfile/FileError.h"
+#include "mapfile/OwnFolders.h"
 #include "mapfile/ReadSmallFile.h"
 #include "mapfile/ReplaceFile.h"
 
@@ -70,13 +66,11 @@ StageRecords StageRecordsFile::Read(QTextStream& complaints) const {
 
 bool StageRecordsFile::Write(StageRecords& records, QTextStream& complaints) const {
     const QString folder = QFileInfo(path_).path();
-    QDir().mkpath(folder);
-    const FileCalls& calls = CurrentFileCalls();
+    const std::string folderName = QFile::encodeName(folder).toStdString();
+    MakeFolders(folderName, 0777);  // one that cannot be made fails the write below
     // The records file is replaced by renaming, so the lock is on its folder, which leaves
-    // nothing beside it. Without one (no folder) the write below fails anyway.
-    const FileDescriptor lock(
-        calls.Open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
-    if (lock.IsOpen()) calls.Lock(lock.Get(), LOCK_EX);
+    // nothing beside it.
+    const FileDescriptor lock = LockFolder(folderName);
     // Told once, when the game started; a file that cannot be read now adds nothing.
     QString unread;
     QTextStream ignored(&unread);
