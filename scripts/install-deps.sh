@@ -4,7 +4,8 @@
 set -euo pipefail
 
 build=(g++ cmake ninja-build ccache qt6-base-dev qt6-tools-dev qt6-l10n-tools libsdl2-dev)
-run=(fonts-ipafont-gothic qt6-translations-l10n)
+# SDL is loaded while the game runs, not linked: its library is named here, not found by the linker.
+run=(fonts-ipafont-gothic libsdl2-2.0-0 qt6-translations-l10n)
 test=(libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev xvfb xdotool x11-utils x11-xserver-utils
       imagemagick numlockx desktop-file-utils groff-base clang libclang-rt-14-dev openbox
       shared-mime-info libglib2.0-bin libxml2-utils at-spi2-core python3-pyatspi dbus-daemon

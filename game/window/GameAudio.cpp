@@ -1,7 +1,5 @@
 #include "game/window/GameAudio.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <span>
 #include <utility>
@@ -17,13 +15,14 @@ constexpr int FramesPerBuffer = 256;
 
 GameAudio::~GameAudio() {
     if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);
-    StopSdlSubsystem(SDL_INIT_AUDIO);
+    sdl_->CloseAudioDevice(device_);
+    StopSdlSubsystem(*sdl_, SDL_INIT_AUDIO);
 }
 
 bool GameAudio::Open() {
     if (std::exchange(tried_, true)) return device_ != 0;
-    if (!StartSdlSubsystem(SDL_INIT_AUDIO, "no sound")) return false;
+    sdl_ = StartSdlSubsystem(SDL_INIT_AUDIO, "no sound", true);
+    if (!sdl_) return false;
     mixer_ = std::make_unique<SoundMixer>(SynthesiseClips());
     SDL_AudioSpec wanted{};
     wanted.freq = SoundSampleRate;
@@ -34,15 +33,15 @@ bool GameAudio::Open() {
     wanted.userdata = this;
     SDL_AudioSpec got{};
     // SDL converts to what the device takes: the mixer always writes this format.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+    device_ = sdl_->OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
     if (device_ == 0) {
-        std::fprintf(stderr, "mazegame: no sound: %s\n", SDL_GetError());
-        StopSdlSubsystem(SDL_INIT_AUDIO);
+        std::fprintf(stderr, "mazegame: no sound: %s\n", sdl_->GetError());
+        StopSdlSubsystem(*sdl_, SDL_INIT_AUDIO);
         return false;
     }
     bufferFrames_ = got.samples;
     ApplyVolume();
-    SDL_PauseAudioDevice(device_, 0);
+    sdl_->PauseAudioDevice(device_, 0);
     return true;
 }
 
@@ -53,16 +52,16 @@ void GameAudio::FillBuffer(void* audio, std::uint8_t* stream, int bytes) {
 
 void GameAudio::Play(int clip, int delayMilliseconds) {
     if (device_ == 0 || muted_) return;
-    SDL_LockAudioDevice(device_);
+    sdl_->LockAudioDevice(device_);
     mixer_->Start(clip, FramesFor(delayMilliseconds));
-    SDL_UnlockAudioDevice(device_);
+    sdl_->UnlockAudioDevice(device_);
 }
 
 std::uint64_t GameAudio::FramesMixed() const {
     if (device_ == 0) return 0;
-    SDL_LockAudioDevice(device_);
+    sdl_->LockAudioDevice(device_);
     const std::uint64_t frames = mixer_->FramesMixed();
-    SDL_UnlockAudioDevice(device_);
+    sdl_->UnlockAudioDevice(device_);
     return frames;
 }
 
@@ -78,8 +77,8 @@ void GameAudio::SetMuted(bool muted) {
 
 void GameAudio::ApplyVolume() {
     if (device_ == 0) return;
-    SDL_LockAudioDevice(device_);
+    sdl_->LockAudioDevice(device_);
     mixer_->SetVolumeStep(muted_ ? 0 : volumeStep_);
     if (muted_) mixer_->StopAll();
-    SDL_UnlockAudioDevice(device_);
+    sdl_->UnlockAudioDevice(device_);
 }

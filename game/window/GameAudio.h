@@ -6,6 +6,8 @@
 #include "game/sound/GameSounds.h"
 #include "game/sound/SoundMixer.h"
 
+struct SdlCalls;
+
 // The game's sound through SDL's audio output: the clips are synthesised and the device opened
 // the first time sound is wanted. Without a device the game plays on silently, told in one line
 // on standard error. Timing never waits on it: a clip is handed to the mixer, which the
@@ -33,6 +35,7 @@ class GameAudio : public SoundSink {
     static void FillBuffer(void* audio, std::uint8_t* stream, int bytes);
     void ApplyVolume();
 
+    const SdlCalls* sdl_ = nullptr;  // once the device is open
     std::unique_ptr<SoundMixer> mixer_;
     std::uint32_t device_ = 0;
     bool tried_ = false;

@@ -1,7 +1,5 @@
 #include "game/window/GamePads.h"
 
-#include <SDL.h>
-
 #include "game/window/SdlSubsystems.h"
 
 namespace {
@@ -20,13 +18,15 @@ GamePads::GamePads(QObject* parent) : QObject(parent) {
 GamePads::~GamePads() {
     if (!started_) return;
     for (auto& [instance, pad] : pads_)
-        SDL_GameControllerClose(pad.controller);
-    StopSdlSubsystem(SDL_INIT_GAMECONTROLLER);
+        sdl_->GameControllerClose(pad.controller);
+    StopSdlSubsystem(*sdl_, SDL_INIT_GAMECONTROLLER);
 }
 
 bool GamePads::Start() {
     if (started_) return true;
-    if (!StartSdlSubsystem(SDL_INIT_GAMECONTROLLER, "no game controllers")) return false;
+    // Every game looks for pads: an SDL that is not installed is no more worth a line than no pad.
+    sdl_ = StartSdlSubsystem(SDL_INIT_GAMECONTROLLER, "no game controllers", false);
+    if (!sdl_) return false;
     started_ = true;
     // Pads present now arrive as added events too, at the first pump.
     pump_.start(PumpMilliseconds);
@@ -34,8 +34,9 @@ bool GamePads::Start() {
 }
 
 void GamePads::Pump() {
+    if (!sdl_) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (sdl_->PollEvent(&event)) {
         switch (event.type) {
             case SDL_CONTROLLERDEVICEADDED:
                 Added(event.cdevice.which);
@@ -56,16 +57,16 @@ void GamePads::Pump() {
 }
 
 void GamePads::Added(int deviceIndex) {
-    const int instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    const int instance = sdl_->JoystickGetDeviceInstanceID(deviceIndex);
     if (instance < 0 || pads_.contains(instance)) return;
-    if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex))
+    if (SDL_GameController* controller = sdl_->GameControllerOpen(deviceIndex))
         pads_[instance].controller = controller;
 }
 
 void GamePads::Removed(int instance) {
     const auto pad = pads_.find(instance);
     if (pad == pads_.end()) return;
-    SDL_GameControllerClose(pad->second.controller);
+    sdl_->GameControllerClose(pad->second.controller);
     pads_.erase(pad);
     emit Unplugged();
 }

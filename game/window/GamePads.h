@@ -8,6 +8,7 @@
 #include "game/window/PlayerCommand.h"
 
 struct _SDL_GameController;
+struct SdlCalls;
 
 // Game controllers through SDL's game controller API: any pad SDL knows, present at start or
 // plugged in or out while playing. The D-pad and the left stick (past half way) step and turn
@@ -44,7 +45,8 @@ class GamePads : public QObject {
         _SDL_GameController* controller = nullptr;
         std::array<int, 2> stick{};  // left stick x and y: -1, 0 or 1 past half way
     };
-    std::map<int, Pad> pads_;  // by SDL's instance id
+    const SdlCalls* sdl_ = nullptr;  // once started
+    std::map<int, Pad> pads_;        // by SDL's instance id
     QTimer pump_;
     bool started_ = false;
 };

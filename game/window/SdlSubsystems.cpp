@@ -1,7 +1,5 @@
 #include "game/window/SdlSubsystems.h"
 
-#include <SDL.h>
-
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -22,15 +20,22 @@ void QuietenAlsa() {
 
 }  // namespace
 
-bool StartSdlSubsystem(std::uint32_t subsystem, const char* what) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+const SdlCalls* StartSdlSubsystem(std::uint32_t subsystem, const char* what, bool tellMissing,
+                                  SdlLibrary& library) {
+    const SdlCalls* sdl = library.Calls();
+    if (!sdl) {
+        if (tellMissing)
+            std::fprintf(stderr, "mazegame: %s: %s\n", what, library.Failure().c_str());
+        return nullptr;
+    }
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (subsystem & SDL_INIT_AUDIO) QuietenAlsa();
-    if (SDL_InitSubSystem(subsystem) == 0) return true;
-    std::fprintf(stderr, "mazegame: %s: %s\n", what, SDL_GetError());
-    return false;
+    if (sdl->InitSubSystem(subsystem) == 0) return sdl;
+    std::fprintf(stderr, "mazegame: %s: %s\n", what, sdl->GetError());
+    return nullptr;
 }
 
-void StopSdlSubsystem(std::uint32_t subsystem) {
-    SDL_QuitSubSystem(subsystem);
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+void StopSdlSubsystem(const SdlCalls& sdl, std::uint32_t subsystem) {
+    sdl.QuitSubSystem(subsystem);
+    if (sdl.WasInit(SDL_INIT_EVERYTHING) == 0) sdl.Quit();
 }

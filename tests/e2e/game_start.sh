@@ -5,8 +5,12 @@ source "$(dirname "$0")/lib.sh"
 game=$1
 start_x
 mkdir "$work/play"
+# SDL is no library the game needs at start: it is loaded once the window shows, for the pads.
+! ldd "$game" | grep -q libSDL2 || fail "the game links SDL: it is mapped before the first picture"
 start_program "$game" "$work/play" 'Quorvel！'
 top=$(client_top)
+for _ in $(seq 50); do grep -q libSDL2 "/proc/$program_pid/maps" && break; sleep 0.1; done
+grep -q libSDL2 "/proc/$program_pid/maps" || fail "SDL was not loaded for the game pads once shown"
 
 # START with no map02.wad: the error box, captioned with the application title.
 open_menu 1

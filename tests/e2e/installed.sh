@@ -17,6 +17,10 @@ dsc=$(ls "$source_tree"/build/package/mazegame_*.dsc) || fail "no source package
 lintian --fail-on error,warning "$dsc" >"$work/lintian-source.log" 2>&1 ||
     { cat "$work/lintian-source.log"; fail "lintian reports errors or warnings on the source"; }
 
+# SDL is loaded at run time, so no library dependency names it: the package must.
+dpkg-deb -f "$deb" Depends | grep -qE '(^|, )libsdl2-2\.0-0([ ,]|$)' ||
+    fail "the package does not depend on SDL's library: $(dpkg-deb -f "$deb" Depends)"
+
 root="$work/root"
 dpkg -x "$deb" "$root"
 for file in usr/games/mazegame usr/games/mazeedit usr/share/mazegame/maps/map02.wad \
