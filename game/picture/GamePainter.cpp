@@ -16,11 +16,21 @@ int TileFor(std::uint8_t value) {
 }  // namespace
 
 GamePainter::GamePainter(QImage& canvas, const GamePictures& pictures)
+    : GamePainter(canvas, nullptr) {
+    pictures_ = &pictures;
+}
+
+GamePainter::GamePainter(QImage& canvas, const GamePictures& (*load)())
     : canvas_(canvas),
-      pictures_(pictures),
+      load_(load),
       viewBitmap_(ViewBitmapSize, ViewBitmapSize, QImage::Format_RGB32) {
     viewBitmap_.fill(Qt::black);
     shownView_ = viewBitmap_.copy();
+}
+
+const GamePictures& GamePainter::Pictures() {
+    if (!pictures_) pictures_ = &load_();
+    return *pictures_;
 }
 
 QPoint GamePainter::CellCorner(int x, int y) const {
@@ -37,7 +47,7 @@ QRect GamePainter::MapArea() const {
 
 void GamePainter::DrawTile(int x, int y, int tile) {
     const QPoint corner = CellCorner(x, y);
-    DrawOpaque(canvas_, pictures_.mapTiles[tile], corner.x(), corner.y());
+    DrawOpaque(canvas_, Pictures().mapTiles[tile], corner.x(), corner.y());
 }
 
 QRect GamePainter::DrawMapCell(int x, int y, std::uint8_t value) {
@@ -49,7 +59,7 @@ QRect GamePainter::DrawMapCell(int x, int y, std::uint8_t value) {
 
 QRect GamePainter::DrawMapMarker(int x, int y, int marker) {
     const QPoint corner = CellCorner(x, y);
-    DrawMasked(canvas_, pictures_.mapMarkers[marker], corner.x(), corner.y());
+    DrawMasked(canvas_, Pictures().mapMarkers[marker], corner.x(), corner.y());
     return CellArea(x, y);
 }
 
@@ -72,7 +82,7 @@ QRect GamePainter::CoverMap() {
 
 QRect GamePainter::DrawView(const ViewCells& cells, int bobPhase) {
     // Every frame starts from the background, so it may be drawn over any older one.
-    RenderView(cells, bobPhase, pictures_, viewBitmap_);
+    RenderView(cells, bobPhase, Pictures(), viewBitmap_);
     const QRect area = layout_.view;
     QRect changed = area;
     // Repaint only what changed since the frame last stretched to this same place and size.

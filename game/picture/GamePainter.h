@@ -16,6 +16,9 @@
 class GamePainter {
   public:
     GamePainter(QImage& canvas, const GamePictures& pictures);
+    // The pictures made by `load` when the first one is drawn: a window that shows no game yet
+    // has made none, and starts sooner and smaller.
+    GamePainter(QImage& canvas, const GamePictures& (*load)());
 
     // A map cell's tile; a value with no tile (an enemy's, any other open value) draws nothing.
     QRect DrawMapCell(int x, int y, std::uint8_t value);
@@ -40,9 +43,11 @@ class GamePainter {
     QRect CellArea(int x, int y) const;
     QRect MapArea() const;
     void DrawTile(int x, int y, int tile);
+    const GamePictures& Pictures();
 
     QImage& canvas_;
-    const GamePictures& pictures_;
+    const GamePictures* pictures_ = nullptr;  // null until load_ made them
+    const GamePictures& (*load_)() = nullptr;
     ViewLayout layout_ = LayOutView(ViewSize{});
     // Two frames in turn: the one being drawn, and the one the window last showed, so that a
     // frame repaints only what changed.

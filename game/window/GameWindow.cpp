@@ -53,7 +53,7 @@ GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys,
       keys_(keys),
       canvas_(new CanvasWidget(this)),
       livesBar_(new QProgressBar(canvas_)),
-      painter_(canvas_->Picture(), LoadGamePictures()),
+      painter_(canvas_->Picture(), &LoadGamePictures),
       demos_(state_, *this, std::move(clock)) {
     caption_ = tr("Quorvel！");
     setWindowTitle(caption_);

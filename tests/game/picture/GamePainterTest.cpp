@@ -182,3 +182,36 @@ TEST_F(GamePainterTest, PartialRepaintsAddUpToTheWholeFrame) {
         ASSERT_EQ(canvas, expected) << "frame " << frame;
     }
 }
+
+namespace {
+
+int picturesMade = 0;
+const GamePictures& CountedPictures() {
+    ++picturesMade;
+    return LoadGamePictures();
+}
+
+}  // namespace
+
+// The window's painter makes the pictures when it first draws one, never before, and only once;
+// what it draws is what a painter given them at once draws.
+TEST(GamePainterPictures, AreMadeWhenFirstDrawnAndDrawTheSame) {
+    picturesMade = 0;
+    QImage lazyCanvas(928, 672, QImage::Format_RGB32), eagerCanvas = lazyCanvas;
+    GamePainter lazy(lazyCanvas, &CountedPictures), eager(eagerCanvas, LoadGamePictures());
+    for (GamePainter* painter : {&lazy, &eager})
+        painter->LayOut(ViewSize{});
+    EXPECT_EQ(picturesMade, 0);  // the blue of a window with no game needs none
+    ViewCells cells{};
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i] = i % 3 == 0 ? CellWall : CellFloor;
+    for (GamePainter* painter : {&lazy, &eager}) {
+        painter->DrawView(cells, 0);
+        painter->DrawMapCell(3, 4, CellFloor);
+        painter->DrawMapMarker(3, 4, East);
+        painter->CoverMap();
+        painter->DrawView(cells, 1);
+    }
+    EXPECT_EQ(picturesMade, 1);
+    EXPECT_EQ(lazyCanvas, eagerCanvas);
+}
