@@ -54,7 +54,7 @@ GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys,
       canvas_(new CanvasWidget(this)),
       livesBar_(new QProgressBar(canvas_)),
       painter_(canvas_->Picture(), &LoadGamePictures),
-      demos_(state_, *this, std::move(clock)) {
+      demos_(state_, *this, clock) {
     caption_ = tr("Quorvel！");
     setWindowTitle(caption_);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon32.png")));
@@ -64,7 +64,7 @@ GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys,
     NameParts();
     setAcceptDrops(true);
 
-    pads_ = new GamePads(this);
+    pads_ = new GamePads(std::move(clock), this);
     connect(pads_, &GamePads::Command, this, &GameWindow::Command);
     // A asks for a game only when none runs; Back opens the first menu, as F10 does.
     connect(pads_, &GamePads::GameWanted, this, [this] {

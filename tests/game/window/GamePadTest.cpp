@@ -4,10 +4,12 @@
 
 #include <SDL.h>
 
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QWindow>
 
+#include "game/core/StateFingerprint.h"
 #include "game/window/GamePads.h"
 #include "mapfile/MapFile.h"
 #include "testing/MapBuilder.h"
@@ -67,12 +69,14 @@ class GamePadTest : public ::testing::Test {
         Pads().Pump();
     }
     void Press(SDL_GameControllerButton button) {
+        Hold(button, true);
+        Hold(button, false);
+    }
+    void Hold(SDL_GameControllerButton button, bool down) {
         const int index =
             static_cast<int>(std::find(std::begin(PadButtons), std::end(PadButtons), button) -
                              std::begin(PadButtons));
-        SDL_JoystickSetVirtualButton(joystick_, index, 1);
-        Pads().Pump();
-        SDL_JoystickSetVirtualButton(joystick_, index, 0);
+        SDL_JoystickSetVirtualButton(joystick_, index, down ? 1 : 0);
         Pads().Pump();
     }
     void Stick(SDL_GameControllerAxis axis, Sint16 value) {
@@ -182,4 +186,77 @@ TEST_F(GamePadTest, AStartsAGameOnlyWhenNoneRunsAndBackOpensTheMenu) {
     Press(SDL_CONTROLLER_BUTTON_BACK);
     EXPECT_EQ(w.window->menuBar()->activeAction(),
               Named<QMenu>(*w.window, "fileMenu")->menuAction());
+}
+
+// A move held on the pad repeats exactly as its key held on the keyboard: the key's press, then
+// its repeats on the keyboard's delay and interval, the player ticking every 200 ms meanwhile,
+// end in the same state (the demo's digest of it) and caption.
+TEST_F(GamePadTest, AMoveHeldRepeatsAsItsKeyHeld) {
+    Play();
+    GameState& state = w.window->State();
+    state.Player = {14, 10, North};  // room for every step held, whatever the start drew
+    const GameState start = state;
+    const KeyRepeat repeat = Pads().Repeat();
+    ASSERT_GT(repeat.interval, 0);
+    constexpr int HeldFor = 1330, TickEvery = 200;
+    const auto keyPress = [&](int key, bool autoRepeat) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::KeypadModifier, QString(), autoRepeat);
+        QApplication::sendEvent(w.window.get(), &event);
+    };
+    // Each millisecond of the hold: what the source does then, then the tick if one is due.
+    const auto hold = [&](const std::function<void(int)>& at) {
+        state = start;
+        for (int t = 0; t < HeldFor; ++t) {
+            at(t);
+            if (t % TickEvery == TickEvery - 1) w.window->TickPlayer();
+        }
+        w.window->TickPlayer();
+        return std::pair(StateDigest(state), w.window->windowTitle());
+    };
+    struct Case {
+        const char* name;
+        std::function<void(bool)> pad;  // pressed or let go
+        int key;
+    };
+    const auto button = [&](SDL_GameControllerButton b) {
+        return [this, b](bool down) { Hold(b, down); };
+    };
+    const auto stick = [&](SDL_GameControllerAxis axis, Sint16 value) {
+        return [this, axis, value](bool down) { Stick(axis, down ? value : 0); };
+    };
+    const Case cases[] = {
+        {"D-pad up", button(SDL_CONTROLLER_BUTTON_DPAD_UP), Qt::Key_8},
+        {"D-pad down", button(SDL_CONTROLLER_BUTTON_DPAD_DOWN), Qt::Key_2},
+        {"D-pad left", button(SDL_CONTROLLER_BUTTON_DPAD_LEFT), Qt::Key_4},
+        {"D-pad right", button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), Qt::Key_6},
+        {"right shoulder", button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER), Qt::Key_3},
+        {"stick up", stick(SDL_CONTROLLER_AXIS_LEFTY, -30000), Qt::Key_8},
+        {"stick right", stick(SDL_CONTROLLER_AXIS_LEFTX, 20000), Qt::Key_6},
+    };
+    for (const Case& c : cases) {
+        const auto once = hold([&](int t) {
+            if (t == 0) keyPress(c.key, false);
+        });
+        const auto byKey = hold([&](int t) {
+            if (t == 0) keyPress(c.key, false);
+            if (t >= repeat.delay && (t - repeat.delay) % repeat.interval == 0)
+                keyPress(c.key, true);
+        });
+        const std::uint64_t from = *w.now;
+        const auto byPad = hold([&](int t) {
+            *w.now = from + static_cast<std::uint64_t>(t);
+            if (t == 0)
+                c.pad(true);
+            else
+                Pads().Pump();
+        });
+        c.pad(false);
+        EXPECT_EQ(byPad, byKey) << c.name;
+        EXPECT_NE(byKey.first, once.first) << c.name << ": the key held did not repeat";
+        // Let go, the pad moves nothing more.
+        const GameState released = state;
+        *w.now += static_cast<std::uint64_t>(2 * repeat.delay);
+        Pads().Pump();
+        EXPECT_EQ(StateDigest(state), StateDigest(released)) << c.name;
+    }
 }
