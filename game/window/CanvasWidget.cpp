@@ -1,5 +1,6 @@
 #include "game/window/CanvasWidget.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
@@ -15,13 +16,33 @@ CanvasWidget::CanvasWidget(QWidget* parent) : ImageView(parent) {
 // The picture grows with the client area, new room blue; it never shrinks, so a covered or
 // shrunk window comes back as it was.
 void CanvasWidget::resizeEvent(QResizeEvent* event) {
+    if (Picture().isNull())
+        blankSize_ = blankSize_.expandedTo(event->size());
+    else
+        Grow(event->size());
+}
+
+void CanvasWidget::Grow(const QSize& clientSize) {
     QImage& picture = Picture();
-    const QSize size = event->size().expandedTo(picture.size());
+    const QSize size = clientSize.expandedTo(picture.size());
     if (size == picture.size()) return;
     QImage grown(size, QImage::Format_RGB32);
     grown.fill(WindowBlue);
     if (!picture.isNull()) DrawOpaque(grown, picture, 0, 0);
     picture = std::move(grown);
+}
+
+QImage& CanvasWidget::MadePicture() {
+    if (Picture().isNull()) Grow(blankSize_.expandedTo(size()));
+    return Picture();
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* event) {
+    if (!Picture().isNull()) return ImageView::paintEvent(event);
+    // What a picture still all blue would show.
+    QPainter painter(this);
+    painter.fillRect(event->rect(), QColor::fromRgb(WindowBlue));
+    PaintOver(painter, event->region());
 }
 
 void CanvasWidget::ShowHeldMark(const QRect& viewArea, const QString& words) {

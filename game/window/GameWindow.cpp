@@ -362,7 +362,12 @@ void GameWindow::ShowCaption() {
 }
 
 const QImage& GameWindow::Canvas() const {
-    return canvas_->Picture();
+    return canvas_->MadePicture();
+}
+
+GamePainter& GameWindow::Painter() {
+    canvas_->MadePicture();
+    return painter_;
 }
 
 QSize GameWindow::ClientSize() const {
@@ -546,19 +551,19 @@ void GameWindow::Repaint(const QRect& area) {
 }
 
 void GameWindow::ShowMapCell(int x, int y, std::uint8_t value) {
-    Repaint(painter_.DrawMapCell(x, y, value));
+    Repaint(Painter().DrawMapCell(x, y, value));
 }
 
 void GameWindow::ShowMapMarker(int x, int y, int marker) {
-    Repaint(painter_.DrawMapMarker(x, y, marker));
+    Repaint(Painter().DrawMapMarker(x, y, marker));
 }
 
 void GameWindow::ShowWholeMap(const MazeGrid& cells) {
-    Repaint(painter_.DrawWholeMap(cells));
+    Repaint(Painter().DrawWholeMap(cells));
 }
 
 void GameWindow::CoverMap() {
-    Repaint(painter_.CoverMap());
+    Repaint(Painter().CoverMap());
 }
 
 void GameWindow::ShowMapHidden(bool hidden) {
@@ -566,11 +571,11 @@ void GameWindow::ShowMapHidden(bool hidden) {
 }
 
 void GameWindow::ShowView(const ViewCells& cells, int bobPhase) {
-    Repaint(painter_.DrawView(cells, bobPhase));
+    Repaint(Painter().DrawView(cells, bobPhase));
 }
 
 void GameWindow::ShowViewSize(const ViewSize& size) {
-    Repaint(painter_.LayOut(size));
+    Repaint(Painter().LayOut(size));
     livesBar_->move(LayOutView(size).map.x(), LivesBarTop);
     if (ShownHeld()) ShowHeldMark();
 }

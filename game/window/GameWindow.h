@@ -121,6 +121,8 @@ class GameWindow : public QMainWindow, private GameView {
     void PlaceWindow(const QRect& kept);
     void ShowHeldMark();
     void Repaint(const QRect& area);
+    // The painter, its picture made first.
+    GamePainter& Painter();
     void ShowCaption();
     // The kept choices, written while keeping is on.
     void StoreChoices();
@@ -162,8 +164,8 @@ class GameWindow : public QMainWindow, private GameView {
     KeyBindings keys_;
     CanvasWidget* canvas_;
     QProgressBar* livesBar_;
-    GamePainter painter_;
-    QString caption_;                  // the counts, or the game's name before the first game
+    GamePainter painter_;  // draws into the canvas's picture: reach it through Painter()
+    QString caption_;      // the counts, or the game's name before the first game
     ScreenReaderNotice notice_{this};  // each new caption, for a screen reader
     SettingsStore* store_ = nullptr;
     std::optional<int> enemySpeedChoice_, viewSizeChoice_;  // as chosen in this run

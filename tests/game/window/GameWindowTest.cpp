@@ -15,6 +15,8 @@
 #include <algorithm>
 
 #include "app/Translations.h"
+#include "game/picture/GameColours.h"
+#include "game/window/CanvasWidget.h"
 #include "game/window/GameWindow.h"
 #include "mapfile/MapFile.h"
 #include "testing/FakeDialogs.h"
@@ -105,6 +107,32 @@ TEST_F(GameWindowTest, AFreshWindowWaitsForItsFirstGame) {
     EXPECT_EQ(bar->maximum(), 5);
     EXPECT_EQ(gameWindow->Canvas().pixel(500, 400), qRgb(0, 0, 255));
     EXPECT_FALSE(gameWindow->windowIcon().isNull());
+}
+
+// A window with no game yet keeps no picture: its client area shows the blue the picture would
+// hold, and the first drawing makes the picture, blue wherever it has not drawn.
+TEST_F(GameWindowTest, NoPictureIsKeptUntilSomethingIsDrawn) {
+    CanvasWidget* canvas = gameWindow->findChild<CanvasWidget*>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->Picture().isNull());
+    const QImage shown = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(928, 672));
+    QImage blue(shown.size(), QImage::Format_RGB32);
+    blue.fill(WindowBlue);
+    EXPECT_EQ(shown, blue);
+    EXPECT_TRUE(canvas->Picture().isNull());  // showing it made none
+
+    const std::string map = folder.File("open.wad");
+    WriteMapFile(map, OpenField(), -1);
+    gameWindow->StartMap(QString::fromStdString(map));
+    const QImage& picture = canvas->Picture();
+    ASSERT_EQ(picture.size(), QSize(928, 672));
+    EXPECT_EQ(picture.pixel(900, 650), WindowBlue);
+    EXPECT_NE(picture, blue);
+    // Shown as drawn, above the lives bar, which is a widget of its own.
+    const QRect aboveTheBar(0, 0, 928, 190);
+    EXPECT_EQ(canvas->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(aboveTheBar),
+              picture.copy(aboveTheBar));
 }
 
 TEST_F(GameWindowTest, AboutAndErrorBoxesCarryTheApplicationTitle) {
