@@ -27,6 +27,7 @@
 #include "game/window/DemoTexts.h"
 #include "game/window/GamePads.h"
 #include "game/window/MenuBarKeys.h"
+#include "game/window/PadDevices.h"
 #include "game/window/SoundChoices.h"
 #include "game/window/StagePlay.h"
 #include "game/window/WindowPlace.h"
@@ -65,6 +66,8 @@ GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys,
     setAcceptDrops(true);
 
     pads_ = new GamePads(std::move(clock), this);
+    padWatch_ = new PadDeviceWatch(this);
+    connect(padWatch_, &PadDeviceWatch::Present, pads_, &GamePads::Start);
     connect(pads_, &GamePads::Command, this, &GameWindow::Command);
     // A asks for a game only when none runs; Back opens the first menu, as F10 does.
     connect(pads_, &GamePads::GameWanted, this, [this] {
@@ -480,12 +483,13 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameWindow::StartGamePads() {
-    // Once the window is on the screen, so that SDL's start never holds its first picture.
+    // Once the window is on the screen, so that SDL's start never holds its first picture; and
+    // only once a pad may be there, so that a keyboard player never loads SDL.
     if (!windowHandle() || !windowHandle()->isExposed()) {
         QTimer::singleShot(20, this, &GameWindow::StartGamePads);
         return;
     }
-    pads_->Start();
+    padWatch_->Start();
 }
 
 void GameWindow::Command(PlayerCommand command) {

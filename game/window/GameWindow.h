@@ -26,6 +26,7 @@ class QKeyEvent;
 class QMenu;
 class QProgressBar;
 class GamePads;
+class PadDeviceWatch;
 class SoundChoices;
 class StagePlay;
 
@@ -175,6 +176,7 @@ class GameWindow : public QMainWindow, private GameView {
 
     DemoSession demos_;
     GamePads* pads_;
+    PadDeviceWatch* padWatch_;
     SoundChoices* sound_ = nullptr;  // a child of the window, gone before the state it hears
 
     void ShowReplayHeld();

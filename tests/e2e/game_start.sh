@@ -5,12 +5,15 @@ source "$(dirname "$0")/lib.sh"
 game=$1
 start_x
 mkdir "$work/play"
-# SDL is no library the game needs at start: it is loaded once the window shows, for the pads.
+# SDL is no library the game needs at start: it is loaded after the window shows, and only for
+# sound, the guide or a game pad the kernel lists.
 ! ldd "$game" | grep -q libSDL2 || fail "the game links SDL: it is mapped before the first picture"
 start_program "$game" "$work/play" 'Quorvel！'
 top=$(client_top)
-for _ in $(seq 50); do grep -q libSDL2 "/proc/$program_pid/maps" && break; sleep 0.1; done
-grep -q libSDL2 "/proc/$program_pid/maps" || fail "SDL was not loaded for the game pads once shown"
+if ! grep -qs . /proc/bus/input/devices; then  # a machine with no input device has no pad
+    sleep 1
+    ! grep -q libSDL2 "/proc/$program_pid/maps" || fail "SDL was loaded with no pad and no sound"
+fi
 
 # START with no map02.wad: the error box, captioned with the application title.
 open_menu 1
@@ -54,4 +57,11 @@ shot
 [ "$(pixel $((332 + 28 * 8 + 7)) $((top + 5 + 20 * 8 + 7)))" = 808080 ] || fail "the last tile"
 [ "$(pixel $((332 + 29 * 8)) $((top + 5)))" = 0000FF ] || fail "tiles beyond the map"
 program_running || fail "the game is not running"
+
+# Sound asked for: SDL is loaded once the window shows.
+kill "$program_pid"
+SDL_AUDIODRIVER=dummy start_program "$game" "$work/play" 'Quorvel！' --sound
+for _ in $(seq 50); do grep -q libSDL2 "/proc/$program_pid/maps" && break; sleep 0.1; done
+grep -q libSDL2 "/proc/$program_pid/maps" || fail "SDL was not loaded for the sound asked for"
+program_running || fail "the game with sound is not running"
 echo "game_start: passed"

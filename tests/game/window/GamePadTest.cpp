@@ -36,9 +36,11 @@ class GamePadTest : public ::testing::Test {
   protected:
     GamePadTest() {
         w.window->StartGamePads();
-        // SDL starts once the window is on the screen.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return Pads().Started(); }, 5000));
-        EXPECT_TRUE(w.window->windowHandle()->isExposed());
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return w.window->windowHandle()->isExposed(); }, 5000));
+        // SDL's virtual pads are no device the kernel lists: SDL is started as a pad plugged in
+        // starts it.
+        EXPECT_TRUE(Pads().Start());
         Plug();
     }
     ~GamePadTest() override {
