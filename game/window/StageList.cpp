@@ -1,9 +1,9 @@
 #include "game/window/StageList.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <algorithm>
 #include <filesystem>
+#include <type_traits>
 
 namespace fs = std::filesystem;
 
@@ -32,6 +32,56 @@ std::vector<Stage> ListStages(const std::string& folder) {
     return stages;
 }
 
+namespace {
+
+bool IsAsciiDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+// A word character as the titles' pattern has always read it: ASCII letters, digits, '_'.
+bool IsAsciiWord(char32_t c) {
+    return IsAsciiDigit(c) || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'_';
+}
+
+// Two letters or more (of any script) that start at a word boundary and end in ASCII digits
+// that end a word read as a title with a space before the number and without its leading
+// zeros: "Map 2" from map02.wad ("B2" stays). Scanned by hand, as the regular expression
+// \b(\p{L}{2,})0*(\d+)\b matched, so that no regular expression library is mapped and compiled
+// before the first picture.
+QString SpacedNumbers(const QString& text) {
+    const auto in = text.toUcs4();
+    const qsizetype size = in.size();
+    const auto boundary = [&](qsizetype at) {
+        return (at > 0 && IsAsciiWord(in[at - 1])) != (at < size && IsAsciiWord(in[at]));
+    };
+    std::remove_cv_t<decltype(in)> out;
+    qsizetype at = 0;
+    while (at < size) {
+        if (boundary(at)) {
+            qsizetype digits = at;
+            while (digits < size && QChar::isLetter(in[digits]))
+                ++digits;
+            qsizetype end = digits;
+            while (end < size && IsAsciiDigit(in[end]))
+                ++end;
+            if (digits - at >= 2 && end > digits && boundary(end)) {
+                qsizetype kept = digits;
+                while (kept < end - 1 && in[kept] == U'0')
+                    ++kept;
+                out.append(in.mid(at, digits - at));
+                out.append(U' ');
+                out.append(in.mid(kept, end - kept));
+                at = end;
+                continue;
+            }
+        }
+        out.append(in[at++]);
+    }
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(out.constData()), out.size());
+}
+
+}  // namespace
+
 QString StageTitle(const std::string& fileName) {
     QString words = QFile::decodeName(QByteArray::fromStdString(fileName));
     words.chop(4);  // .wad
@@ -41,9 +91,5 @@ QString StageTitle(const std::string& fileName) {
     while (first < words.size() && (words[first].isDigit() || words[first] == u' '))
         ++first;
     if (first < words.size()) words[first] = words[first].toUpper();
-    // A word of letters that ends in a number reads as a title with a space between them and
-    // without the number's leading zeros: "Map 2" from map02.wad ("B2" stays).
-    static const QRegularExpression wordThenNumber(QStringLiteral("\\b(\\p{L}{2,})0*(\\d+)\\b"));
-    words.replace(wordThenNumber, QStringLiteral("\\1 \\2"));
-    return words.simplified();
+    return SpacedNumbers(words).simplified();
 }

@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QTextStream>
-
+#include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTextStream>
 #include <filesystem>
 #include <fstream>
 
@@ -107,6 +108,44 @@ TEST(StageList, MapsInFileNameOrderWithReadableTitles) {
     EXPECT_EQ(titles, (QStringList{"01 First steps", "02 Small rooms", "12 The swarm", "B2 bomber",
                                    "Hall", "Level 10", "Map 2"}));
     EXPECT_TRUE(ListStages(folder.File("none")).empty());
+}
+
+// The titles as the regular expression "\b(\p{L}{2,})0*(\d+)\b" → "\1 \2" made them, which
+// the game no longer compiles at start.
+TEST(StageList, TitlesSpaceANumberAfterAWordOfLetters) {
+    const QRegularExpression wordThenNumber(QStringLiteral("\\b(\\p{L}{2,})0*(\\d+)\\b"));
+    for (const char* name : {"map02.wad",
+                             "map00.wad",
+                             "map0.wad",
+                             "map000.wad",
+                             "b2-bomber.wad",
+                             "level10.wad",
+                             "02-small-rooms.wad",
+                             "ab12cd.wad",
+                             "x1y22.wad",
+                             "2ab3.wad",
+                             "ab12_cd034-ef5.wad",
+                             "ステージ01.wad",
+                             "étape007.wad",
+                             "a1.wad",
+                             "abc.wad",
+                             "ab١٢.wad",
+                             "ab12.wad.wad",
+                             "mapÅ09 x.wad",
+                             "ab__12.wad",
+                             "-ab12-.wad",
+                             "𐌰𐌱12.wad",
+                             ".wad"}) {
+        QString expected = QFile::decodeName(name);
+        expected.chop(4);
+        expected.replace(u'-', u' ').replace(u'_', u' ');
+        qsizetype first = 0;
+        while (first < expected.size() && (expected[first].isDigit() || expected[first] == u' '))
+            ++first;
+        if (first < expected.size()) expected[first] = expected[first].toUpper();
+        expected = expected.replace(wordThenNumber, QStringLiteral("\\1 \\2")).simplified();
+        EXPECT_EQ(StageTitle(name), expected) << name;
+    }
 }
 
 // The records file: read back as written, by a new file renamed over the old; whatever stands
