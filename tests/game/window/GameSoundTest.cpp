@@ -17,6 +17,7 @@
 #include "game/core/PlayerTick.h"
 #include "game/sound/SoundEffects.h"
 #include "game/sound/SoundMixer.h"
+#include "game/sound/Synthesiser.h"
 #include "game/window/GameAudio.h"
 #include "game/window/GamePreferences.h"
 #include "game/window/GameWindow.h"
@@ -97,15 +98,21 @@ TEST_F(GameSoundTest, EffectsAreWrittenInOrderAtTheirTicks) {
         {PlayerCommand::StepForward, GameSound::Step},
         {PlayerCommand::StepForward, GameSound::Bump},
     };
-    window->TickPlayer();                 // the first tick after the start is heard as nothing
+    window->TickPlayer();  // the first tick after the start is heard as nothing
+    // The disk driver takes buffers at the device's pace: each tick waits until a quarter
+    // second more has been taken, so that no two effects overlap.
+    const auto takeFrames = [&](std::uint64_t frames) {
+        const std::uint64_t until = audio.FramesMixed() + frames;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return audio.FramesMixed() >= until; }, 30000));
+    };
     std::vector<std::uint64_t> tickedAt;  // in the device's frames
     for (const auto& line : script) {
-        QTest::qWait(250);
+        takeFrames(FramesFor(250));
         window->Command(line.command);
         tickedAt.push_back(audio.FramesMixed());
         window->TickPlayer();
     }
-    QTest::qWait(300);
+    takeFrames(FramesFor(300));
     const int buffer = audio.BufferFrames();
     const auto samples = Written();
     const auto clips = SynthesiseClips();
@@ -134,7 +141,9 @@ TEST_F(GameSoundTest, SilentUnlessAskedAndMutedByM) {
     // A tick while muted writes silence only.
     window->Command(PlayerCommand::StepForward);
     window->TickPlayer();
-    QTest::qWait(100);
+    const GameAudio& audio = window->findChild<SoundChoices*>()->Audio();
+    const std::uint64_t until = audio.FramesMixed() + FramesFor(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return audio.FramesMixed() >= until; }, 30000));
     const auto samples = Written();
     EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](std::int16_t s) { return s == 0; }));
 }
