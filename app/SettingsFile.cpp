@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 
+#include "app/ErrorTexts.h"
 #include "mapfile/FileCalls.h"
 #include "mapfile/ReadSmallFile.h"
 
@@ -29,8 +29,7 @@ QString SettingsFileFault(const QString& path) {
             if (file.error == ENOENT) return {};
             [[fallthrough]];
         case Fault::CannotRead:
-            return QStringLiteral("cannot be read (%1)")
-                .arg(QString::fromLocal8Bit(std::strerror(file.error)));
+            return QStringLiteral("cannot be read (%1)").arg(SystemErrorText(file.error));
         case Fault::NotAFile:
             return QStringLiteral("not a plain file");
         case Fault::TooLarge:
@@ -70,8 +69,7 @@ std::unique_ptr<const QSettings> OpenSettingsFile(const QString& name, QTextStre
         return std::make_unique<const QSettings>(path, QSettings::IniFormat);
     }
     complaints << path << QStringLiteral(": does not read as settings and cannot be moved aside (")
-               << QString::fromLocal8Bit(std::strerror(errno)) << QStringLiteral("); ignored")
-               << Qt::endl;
+               << SystemErrorText(errno) << QStringLiteral("); ignored") << Qt::endl;
     return nullptr;
 }
 

@@ -6,11 +6,10 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTextStream>
-#include <cerrno>
-#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "app/ErrorTexts.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsFormat.h"
 #include "mapfile/FileCalls.h"
@@ -30,11 +29,6 @@ QVariantMap ValuesOf(const QSettings& settings) {
     for (const QString& key : settings.allKeys())
         values.insert(key, settings.value(key));
     return values;
-}
-
-QString ReasonOf(const FileError& error) {
-    if (error.IsNotAFile()) return QStringLiteral("not a plain file");
-    return QString::fromLocal8Bit(std::strerror(error.Error()));
 }
 
 }  // namespace
@@ -119,7 +113,7 @@ void SettingsStore::Write() {
         pending_.clear();
         seen_ = Current();
     } catch (const FileError& error) {
-        tell_(path_ + QStringLiteral(": cannot be written (") + ReasonOf(error) +
+        tell_(path_ + QStringLiteral(": cannot be written (") + FileErrorReason(error) +
               QStringLiteral(")"));
     }
 }

@@ -4,8 +4,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLocale>
-#include <cstring>
 
+#include "app/ErrorTexts.h"
 #include "dialogs/FileNames.h"
 #include "dialogs/ModalDialogs.h"
 #include "editor/core/MazeDocument.h"
@@ -15,10 +15,6 @@
 namespace {
 
 constexpr int RecoveryPeriod = 1000;
-
-QString SystemErrorText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 }  // namespace
 

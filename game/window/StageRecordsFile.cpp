@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
+#include "app/ErrorTexts.h"
 #include "mapfile/FileDescriptor.h"
 #include "mapfile/FileError.h"
 #include "mapfile/OwnFolders.h"
@@ -17,10 +17,6 @@ namespace {
 
 // Far more than the records of every map anyone keeps.
 constexpr std::uint64_t MaxRecordsBytes = 1 << 20;
-
-QString SystemErrorText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 }  // namespace
 

@@ -3,9 +3,9 @@
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
-#include <cstring>
 
 #include "app/CommandLine.h"
+#include "app/ErrorTexts.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsStore.h"
 #include "app/Translations.h"
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
             CheckUserFileWritable(demo);
         } catch (const FileError& error) {
             std::fprintf(stderr, "mazegame: %s: %s\n", demo.c_str(),
-                         error.IsNotAFile() ? "not a plain file" : std::strerror(error.Error()));
+                         FileErrorReason(error).toLocal8Bit().constData());
             return 2;
         }
     }
