@@ -38,7 +38,7 @@ bool IsAsciiDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
-// A word character as the titles' pattern has always read it: ASCII letters, digits, '_'.
+// A word character as \b reads it in Qt's regular expressions: ASCII letters, digits, '_'.
 bool IsAsciiWord(char32_t c) {
     return IsAsciiDigit(c) || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'_';
 }
@@ -46,8 +46,8 @@ bool IsAsciiWord(char32_t c) {
 // Two letters or more (of any script) that start at a word boundary and end in ASCII digits
 // that end a word read as a title with a space before the number and without its leading
 // zeros: "Map 2" from map02.wad ("B2" stays). Scanned by hand, as the regular expression
-// \b(\p{L}{2,})0*(\d+)\b matched, so that no regular expression library is mapped and compiled
-// before the first picture.
+// \b(\p{L}{2,})0*(\d+)\b matched, so that no pattern is compiled into machine code before the
+// first picture.
 QString SpacedNumbers(const QString& text) {
     const auto in = text.toUcs4();
     const qsizetype size = in.size();
