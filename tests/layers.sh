@@ -2,7 +2,7 @@
 # The layers as folders: a file may include only what its layer links. Core (rules and state)
 # includes no Qt header and nothing of pixels, dialogs or windows, and the game's core names no
 # pixel; the map file library is standard C++; pixels include nothing of widgets or windows;
-# and every include of the repository's own files names a folder its library links.
+# the platform folder alone loads libraries and reads /proc; and every include of the repository's own files names a folder its library links.
 root=$1
 failed=0
 check() {  # folder, pattern that must not be included, why
@@ -36,6 +36,20 @@ check game/picture 'QWidget|QtWidgets|QMainWindow|QAction|QMenu|QProgressBar|QMe
 check app 'game/|editor/|dialogs/|widgets/|QWidget|QtWidgets' 'must not know the programs or their windows'
 check dialogs 'game/|editor/' 'must not know the programs'
 check widgets 'game/|editor/|dialogs/' 'must not know the programs'
+check game/platform 'QtGui|QtWidgets|QGui|QWidget|QWindow|QAction|QMenu|game/core/|game/sound/|game/picture/|game/window/|editor/|dialogs/|widgets/|app/|testing/' \
+    'must stay a thin layer over the machine: Qt Core, nothing of the game or its windows'
+check game/window 'SDL' 'must reach SDL through the platform folder'
+
+# Loading libraries and reading the kernel's files are the platform folder's (and the file
+# calls' own /proc/self/fd, to name an open file): no other folder of the programs does either.
+hits=$(grep -rnE 'dlopen|dlsym|/proc/' "$root"/{mapfile,app,dialogs,widgets,game,editor} \
+    --include='*.h' --include='*.cpp' | grep -v "^$root/game/platform/" |
+    grep -vE "^$root/mapfile/FileCalls\.cpp:[0-9]+:.*/proc/")
+if [ -n "$hits" ]; then
+    echo "only game/platform loads libraries or reads /proc:"
+    echo "$hits"
+    failed=1
+fi
 
 # Every include of a library's folder names its own folder or one that the library links,
 # directly or through another (as its CMakeLists.txt says): so none runs up the layers, and
@@ -48,7 +62,8 @@ declare -A links=(
     [game/core]="mapfile"
     [game/sound]="game/core mapfile"
     [game/picture]="game/core mapfile"
-    [game/window]="game/picture game/sound game/core mapfile app dialogs widgets"
+    [game/platform]="mapfile"
+    [game/window]="game/picture game/sound game/platform game/core mapfile app dialogs widgets"
     [game/thumbnailer]="game/picture game/core mapfile"
     [editor/core]="mapfile"
     [editor/window]="editor/core mapfile app dialogs widgets"

@@ -1,40 +1,33 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 
-#include "game/window/KeyboardRepeat.h"
+#include "game/platform/KeyboardRepeat.h"
+#include "game/platform/SdlPads.h"
 #include "game/window/PlayerCommand.h"
 
-struct _SDL_GameController;
-struct SdlCalls;
-
-// Game controllers through SDL's game controller API: any pad SDL knows, present at start or
-// plugged in or out while playing. The D-pad and the left stick (past half way) step and turn
-// as the number pad's 8, 2, 4 and 6, the shoulder buttons step sideways as 1 and 3, Start
-// pauses and resumes, A asks for a game and Back for the first menu. A move held repeats as a
-// held key of the keyboard does, on the keyboard's delay and interval. Each pad is counted
-// once, however SDL reports it.
+// Game controllers as a source of the player's commands. The D-pad and the left stick (past half
+// way) step and turn as the number pad's 8, 2, 4 and 6, the shoulder buttons step sideways as 1
+// and 3, Start pauses and resumes, A asks for a game and Back for the first menu. A move held
+// repeats as a held key of the keyboard does, on the keyboard's delay and interval.
 class GamePads : public QObject {
     Q_OBJECT
   public:
     // `clock` (milliseconds; the steady clock when empty) times the repeats of held moves.
     using Clock = std::function<std::uint64_t()>;
     explicit GamePads(Clock clock = {}, QObject* parent = nullptr);
-    ~GamePads() override;
 
-    // Starts SDL's controller subsystem and its event pump; false (told on standard error)
-    // when it cannot start.
+    // Starts reading the pads; false (told on standard error) when SDL cannot start.
     bool Start();
-    // Handles what SDL has seen since the last call and the repeats come due; the pump's timer
+    // Handles what the pads did since the last call and the repeats come due; the pump's timer
     // calls it.
-    void Pump();
-    bool Started() const { return started_; }
-    int Count() const { return static_cast<int>(pads_.size()); }
+    void Pump() { pads_.Pump(); }
+    bool Started() const { return pads_.Started(); }
+    int Count() const { return pads_.Count(); }
     const KeyRepeat& Repeat() const { return repeat_; }
 
   signals:
@@ -48,25 +41,13 @@ class GamePads : public QObject {
         PlayerCommand command;
         std::uint64_t nextRepeat;  // on the clock
     };
-    struct Pad {
-        _SDL_GameController* controller = nullptr;
-        std::array<int, 2> stick{};  // left stick x and y: -1, 0 or 1 past half way
-        // The moves held, by what holds them: a button's number, or a stick's axis after them.
-        std::map<int, HeldMove> held;
-    };
 
-    void Added(int deviceIndex);
-    void Removed(int instance);
-    void Button(Pad& pad, int button, bool down);
-    void Axis(Pad& pad, int axis, int value);
-    // A move as a key press gives it: once now, and again while held.
-    void Move(Pad& pad, int holder, PlayerCommand command);
+    void Control(int pad, PadControl control, bool down);
     void RepeatHeldMoves();
 
     Clock clock_;
     KeyRepeat repeat_;
-    const SdlCalls* sdl_ = nullptr;  // once started
-    std::map<int, Pad> pads_;        // by SDL's instance id
-    QTimer pump_;
-    bool started_ = false;
+    SdlPads pads_;
+    // The moves held, by the pad and the control that holds them.
+    std::map<std::pair<int, PadControl>, HeldMove> held_;
 };

@@ -27,7 +27,7 @@
 #include "game/window/DemoTexts.h"
 #include "game/window/GamePads.h"
 #include "game/window/MenuBarKeys.h"
-#include "game/window/PadDevices.h"
+#include "game/platform/PadDevices.h"
 #include "game/window/SoundChoices.h"
 #include "game/window/StagePlay.h"
 #include "game/window/WindowPlace.h"

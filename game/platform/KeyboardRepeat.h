@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // How a held key repeats: the first repeat after `delay`, then one every `interval`, in
 // milliseconds.
 struct KeyRepeat {
@@ -8,5 +10,6 @@ struct KeyRepeat {
 };
 
 // The keyboard's repeat as the X server applies it to the keys the game gets, so that a held
-// game-pad button repeats exactly as a held key does.
-KeyRepeat KeyboardRepeat();
+// game-pad button repeats exactly as a held key does. `platformName` is Qt's for the display
+// ("xcb" on an X server); elsewhere the defaults.
+KeyRepeat KeyboardRepeat(std::string_view platformName);

@@ -1,6 +1,4 @@
-#include "game/window/KeyboardRepeat.h"
-
-#include <QGuiApplication>
+#include "game/platform/KeyboardRepeat.h"
 
 #include <dlfcn.h>
 
@@ -12,9 +10,9 @@ struct XDisplay;
 
 // Read through a connection of its own: the X connection Qt keeps answers this question with
 // zeros. Xlib is loaded already, by Qt's X platform; the game links none of it.
-KeyRepeat KeyboardRepeat() {
+KeyRepeat KeyboardRepeat(std::string_view platformName) {
     KeyRepeat repeat;
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return repeat;
+    if (platformName != "xcb") return repeat;
     void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (!xlib) return repeat;
     using Open = XDisplay* (*)(const char*);

@@ -1,4 +1,4 @@
-#include "game/window/SdlLibrary.h"
+#include "game/platform/SdlLibrary.h"
 
 #include <dlfcn.h>
 

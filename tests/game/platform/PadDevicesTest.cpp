@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "game/window/PadDevices.h"
+#include "game/platform/PadDevices.h"
 #include "testing/TempFolder.h"
 
 namespace {

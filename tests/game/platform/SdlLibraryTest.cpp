@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/window/SdlSubsystems.h"
+#include "game/platform/SdlSubsystems.h"
 
 namespace {
 

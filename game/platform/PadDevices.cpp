@@ -1,4 +1,4 @@
-#include "game/window/PadDevices.h"
+#include "game/platform/PadDevices.h"
 
 #include <QDir>
 #include <QFileInfo>

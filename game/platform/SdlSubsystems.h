@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/window/SdlLibrary.h"
+#include "game/platform/SdlLibrary.h"
 
 // SDL inside a Qt program: started only for the subsystems in use, after the window shows,
 // with SDL's signal handlers off so that Ctrl+C still ends the game. Null when the subsystem

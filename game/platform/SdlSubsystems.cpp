@@ -1,4 +1,4 @@
-#include "game/window/SdlSubsystems.h"
+#include "game/platform/SdlSubsystems.h"
 
 #include <dlfcn.h>
 
