@@ -807,6 +807,14 @@ If you choose No, it is deleted.</translation>
         <source>すべてのステージを終えました。記録の合計時間: %1</source>
         <translation>Every stage is finished. Total of your best times: %1</translation>
     </message>
+    <message>
+        <source>
+
+記録をファイル %1 に残せません。記録はゲームを閉じるまで覚えておきます。</source>
+        <translation>
+
+The record cannot be kept in the file %1. It is remembered until the game closes.</translation>
+    </message>
 </context>
 <context>
     <name>ToolWords</name>

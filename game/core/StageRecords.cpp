@@ -33,6 +33,14 @@ bool IsDate(std::string_view text) {
     return true;
 }
 
+constexpr std::string_view Header = "# mazegame stage records: map, seconds, lives left, date";
+
+std::string RecordLine(const std::string& map, const StageRecord& record) {
+    return map + '\t' + std::to_string(record.tenths / 10) + '.' +
+           std::to_string(record.tenths % 10) + '\t' + std::to_string(record.lives) + '\t' +
+           record.date;
+}
+
 bool IsMapName(std::string_view name) {
     return !name.empty() && name.find_first_of("\t\n\r/") == std::string_view::npos;
 }
@@ -79,9 +87,11 @@ bool StageRecords::Offer(const std::string& map, const StageRecord& record) {
 void StageRecords::Merge(const StageRecords& other) {
     for (const auto& [map, record] : other.records_)
         Offer(map, record);
-    for (const std::string& line : other.otherLines_)
-        if (std::find(otherLines_.begin(), otherLines_.end(), line) == otherLines_.end())
-            otherLines_.push_back(line);
+    for (const Line& line : other.lines_) {
+        if (!line.map.empty()) continue;  // its record is offered above
+        const auto same = [&line](const Line& mine) { return mine.text == line.text; };
+        if (std::none_of(lines_.begin(), lines_.end(), same)) lines_.push_back(line);
+    }
 }
 
 std::int64_t StageRecords::TotalTenths() const {
@@ -92,14 +102,32 @@ std::int64_t StageRecords::TotalTenths() const {
 }
 
 std::string StageRecords::Format() const {
-    std::string text = "# mazegame stage records: map, seconds, lives left, date\n";
+    std::string text;
+    const auto header = [](const Line& line) { return line.text == Header; };
+    if (std::none_of(lines_.begin(), lines_.end(), header)) text += std::string(Header) + '\n';
+    std::map<std::string, bool> written;
+    for (const Line& line : lines_) {
+        // The first line of a stage holds its record; it changes only when the record did.
+        if (!line.map.empty() && !written[line.map]) {
+            written[line.map] = true;
+            const StageRecord& record = records_.at(line.map);
+            text += (record == line.record ? line.text : RecordLine(line.map, record)) + '\n';
+            continue;
+        }
+        text += line.text + '\n';
+    }
     for (const auto& [map, record] : records_)
-        text += map + '\t' + std::to_string(record.tenths / 10) + '.' +
-                std::to_string(record.tenths % 10) + '\t' + std::to_string(record.lives) + '\t' +
-                record.date + '\n';
-    for (const std::string& line : otherLines_)
-        text += line + '\n';
+        if (!written.contains(map)) text += RecordLine(map, record) + '\n';
     return text;
+}
+
+bool StageRecords::LooksLikeRecords() const {
+    const auto used = [](const Line& line) {
+        return !line.map.empty() || line.text.starts_with('#');
+    };
+    return std::all_of(lines_.begin(), lines_.end(),
+                       [](const Line& line) { return line.text.empty(); }) ||
+           std::any_of(lines_.begin(), lines_.end(), used);
 }
 
 StageRecords StageRecords::Parse(std::string_view text, std::vector<std::string>& complaints) {
@@ -110,6 +138,7 @@ StageRecords StageRecords::Parse(std::string_view text, std::vector<std::string>
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++number;
+        records.lines_.push_back({std::string(line), {}, {}});
         if (line.empty() || line[0] == '#') continue;
         const auto fields = Fields(line);
         StageRecord record;
@@ -117,11 +146,13 @@ StageRecords StageRecords::Parse(std::string_view text, std::vector<std::string>
             !ReadNumber(fields[2], record.lives) || record.lives < 1 || record.lives > MaxLives ||
             !IsDate(fields[3])) {
             complaints.push_back("line " + std::to_string(number) + " ignored: not a record");
-            records.otherLines_.emplace_back(line);
             continue;
         }
         record.date = fields[3];
-        records.Offer(std::string(fields[0]), record);
+        const std::string map(fields[0]);
+        records.Offer(map, record);
+        records.lines_.back().map = map;
+        records.lines_.back().record = record;
     }
     return records;
 }

@@ -26,7 +26,9 @@ std::string FormatStageTime(std::int64_t tenths);
 
 // The records of every stage finished, by its map's file name. As a file, a line a stage:
 // the map's file name, the seconds to a tenth (at most a day), the lives left (1 to 5) and the
-// date, between tabs. A line that is no record is kept as it is and written back unchanged.
+// date, between tabs. Every line is written back where it was and as it was (comments, blank
+// lines and lines that are no record alike) unless it holds a record that has changed; a
+// stage's first record is added at the end.
 class StageRecords {
   public:
     // Nothing when the stage has no record.
@@ -34,7 +36,7 @@ class StageRecords {
     // Keeps `record` when the stage has none or it is better; returns whether it was kept. A
     // time beyond a day is no record.
     bool Offer(const std::string& map, const StageRecord& record);
-    // Offers every record of `other`, and keeps its lines that are no record.
+    // Offers every record of `other`, and adds its other lines that this does not hold.
     void Merge(const StageRecords& other);
     std::int64_t TotalTenths() const;
     // The same records; lines that are no record do not count.
@@ -44,7 +46,19 @@ class StageRecords {
     // Lines that cannot be used are left out, each told in one line of `complaints`.
     static StageRecords Parse(std::string_view text, std::vector<std::string>& complaints);
 
+    // Whether any line read is a record or a comment: text that has lines and neither is no
+    // records file.
+    bool LooksLikeRecords() const;
+
   private:
+    // A line as it was read; `map` is set on the line that holds a stage's record.
+    struct Line {
+        std::string text;
+        std::string map;
+        StageRecord record;
+        bool operator==(const Line&) const = default;
+    };
+
     std::map<std::string, StageRecord> records_;
-    std::vector<std::string> otherLines_;  // lines that are no record, as they were
+    std::vector<Line> lines_;
 };

@@ -592,8 +592,8 @@ void GameWindow::ShowCounts(int visits, int floorTotal) {
 void GameWindow::ShowMessage(GameMessage message) {
     const bool finished = message == GameMessage::Finished;
     // The stage's result is what it was at the finish, not after the box.
-    if (finished) stages_->Finished(state_.Lives);
-    const QString text = finished ? tr("終了！") : tr("あなたは死にました");
+    const QString unkept = finished ? stages_->Finished(state_.Lives) : QString();
+    const QString text = finished ? tr("終了！") + unkept : tr("あなたは死にました");
     if (!demos_.Recording() && !demos_.Replaying()) {
         dialogs_->Message(GameTitle(), text);
         // The next stage starts once the finish check that showed the box has ended.

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QMenu>
 #include <cstdio>
+#include <utility>
 
 #include "dialogs/ModalDialogs.h"
 #include "game/core/GameState.h"
@@ -17,7 +18,7 @@ StagePlay::StagePlay(QMenu& menu, ModalDialogs& dialogs, StageRecordsFile file, 
 void StagePlay::UseFolder(const std::string& folder) {
     stages_ = folder.empty() ? std::vector<Stage>() : ListStages(folder);
     current_.reset();
-    records_ = file_.Read(complaints_);
+    records_ = file_.Read(complaints_, &refused_);
     FillMenu();
 }
 
@@ -48,16 +49,19 @@ void StagePlay::Started(int index) {
     ticks_ = 0;
 }
 
-void StagePlay::Finished(int lives) {
-    if (!current_) return;
+QString StagePlay::Finished(int lives) {
+    if (!current_) return {};
     finished_ = current_;
     const StageRecord result{ticks_ * PlayerTickPeriod / 100, lives,
                              QDate::currentDate().toString(Qt::ISODate).toStdString()};
-    if (records_.Offer(stages_[*current_].fileName, result)) {
-        file_.Write(records_, complaints_);
-        FillMenu();
-    }
     current_.reset();
+    if (!records_.Offer(stages_[*finished_].fileName, result)) return {};
+    // A file refused at the start is the player's to mend: it is never written over.
+    const bool kept = refused_.isEmpty() && file_.Write(records_, complaints_);
+    FillMenu();
+    if (kept || std::exchange(toldUnkept_, true)) return {};
+    return tr("\n\n記録をファイル %1 に残せません。記録はゲームを閉じるまで覚えておきます。")
+        .arg(file_.Path());
 }
 
 void StagePlay::AfterFinishBox() {

@@ -35,8 +35,10 @@ class StagePlay : public QObject {
     void Leave() { current_.reset(); }
     // A player tick of the game: the stage's time, in the game's own ticks.
     void PlayerTicked() { ++ticks_; }
-    // The game was finished with `lives` left: the result, taken before the box.
-    void Finished(int lives);
+    // The game was finished with `lives` left: the result, taken before the box. Returns what
+    // the finish box adds when the record could not be kept in the file: said once a session,
+    // else empty.
+    QString Finished(int lives);
     // After the finish box: the next stage is offered, or the end of them all told.
     void AfterFinishBox();
 
@@ -55,5 +57,9 @@ class StagePlay : public QObject {
     StageRecords records_;
     std::optional<int> current_;
     std::optional<int> finished_;  // the stage whose finish box is open
+    // Why the records file was refused when it was read: nothing is written over it then, and
+    // the records of this session are kept in memory only.
+    QString refused_;
+    bool toldUnkept_ = false;
     int ticks_ = 0;
 };

@@ -26,7 +26,7 @@ StageRecordsFile::StageRecordsFile(QString path) : path_(std::move(path)) {
                 QStringLiteral("/mazegame/records");
 }
 
-StageRecords StageRecordsFile::Read(QTextStream& complaints) const {
+StageRecords StageRecordsFile::Read(QTextStream& complaints, QString* refusal) const {
     using Fault = SmallFile::Fault;
     const SmallFile file = ReadSmallFile(QFile::encodeName(path_).toStdString(), MaxRecordsBytes);
     QString wrong;
@@ -34,7 +34,7 @@ StageRecords StageRecordsFile::Read(QTextStream& complaints) const {
         case Fault::None:
             break;
         case Fault::CannotOpen:
-            if (file.error == ENOENT) return {};  // no record kept yet
+            if (file.error == ENOENT) break;  // no record kept yet
             [[fallthrough]];
         case Fault::CannotRead:
             wrong = QStringLiteral("cannot be read (%1)").arg(SystemErrorText(file.error));
@@ -46,15 +46,22 @@ StageRecords StageRecordsFile::Read(QTextStream& complaints) const {
             wrong = QStringLiteral("too large for a records file");
             break;
     }
+    const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()),
+                                file.bytes.size());
+    std::vector<std::string> faults;
+    StageRecords records;
+    if (wrong.isEmpty() && text.find('\0') != std::string_view::npos)
+        wrong = QStringLiteral("not a text file");
+    if (wrong.isEmpty()) {
+        records = StageRecords::Parse(text, faults);
+        if (!records.LooksLikeRecords()) wrong = QStringLiteral("not a records file");
+    }
+    if (refusal) *refusal = wrong;
     if (!wrong.isEmpty()) {
         complaints << path_ << QStringLiteral(": ") << wrong << QStringLiteral("; ignored")
                    << Qt::endl;
         return {};
     }
-    std::vector<std::string> faults;
-    StageRecords records = StageRecords::Parse(
-        std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()),
-        faults);
     for (const std::string& fault : faults)
         complaints << path_ << QStringLiteral(": ") << QString::fromStdString(fault) << Qt::endl;
     return records;
@@ -67,10 +74,16 @@ bool StageRecordsFile::Write(StageRecords& records, QTextStream& complaints) con
     // The records file is replaced by renaming, so the lock is on its folder, which leaves
     // nothing beside it.
     const FileDescriptor lock = LockFolder(folderName);
-    // Told once, when the game started; a file that cannot be read now adds nothing.
-    QString unread;
+    // Its lines were told when the game started; only a refusal is told again, as the reason
+    // nothing is written.
+    QString unread, refusal;
     QTextStream ignored(&unread);
-    StageRecords merged = Read(ignored);
+    StageRecords merged = Read(ignored, &refusal);
+    if (!refusal.isEmpty()) {
+        complaints << path_ << QStringLiteral(": ") << refusal << QStringLiteral("; not written")
+                   << Qt::endl;
+        return false;
+    }
     merged.Merge(records);
     records = merged;
     try {

@@ -122,3 +122,40 @@ TEST(StageRecords, TotalsDoNotOverflowAndMergesKeepTheBetter) {
     const std::string written = mine.Format();
     EXPECT_EQ(written.find("bad line"), written.rfind("bad line"));
 }
+
+// Written back, every line stays where it was and as it was, comments and blank lines too,
+// unless it holds a record that changed; a stage's first record goes at the end, and the
+// header is added once where the file has none.
+TEST(StageRecords, ARewriteKeepsEveryLineItDoesNotOwn) {
+    const std::string text =
+        "# mine: keep this\n"
+        "\n"
+        "a.wad\t042.0\t3\t2026-12-01\n"
+        "; a remark\n"
+        "b.wad\t10.0\t2\t2026-12-01\n"
+        "a.wad\t50.0\t1\t2026-12-02\n"  // a worse duplicate: kept as it is
+        "   \n";
+    std::vector<std::string> complaints;
+    StageRecords records = StageRecords::Parse(text, complaints);
+    EXPECT_TRUE(records.LooksLikeRecords());
+    const std::string header = "# mazegame stage records: map, seconds, lives left, date\n";
+    EXPECT_EQ(records.Format(), header + text);  // nothing changed: the same bytes
+    records.Offer("b.wad", {55, 4, "2026-12-18"});
+    records.Offer("c.wad", {7, 5, "2026-12-18"});
+    EXPECT_EQ(records.Format(), header +
+                                    "# mine: keep this\n"
+                                    "\n"
+                                    "a.wad\t042.0\t3\t2026-12-01\n"
+                                    "; a remark\n"
+                                    "b.wad\t5.5\t4\t2026-12-18\n"
+                                    "a.wad\t50.0\t1\t2026-12-02\n"
+                                    "   \n"
+                                    "c.wad\t0.7\t5\t2026-12-18\n");
+    std::vector<std::string> again;
+    EXPECT_EQ(StageRecords::Parse(records.Format(), again).Format(), records.Format());
+
+    // Text with lines, none a record or a comment, is no records file; an empty one may be.
+    EXPECT_FALSE(StageRecords::Parse("my diary\nsecond line\n", complaints).LooksLikeRecords());
+    EXPECT_TRUE(StageRecords::Parse("", complaints).LooksLikeRecords());
+    EXPECT_TRUE(StageRecords::Parse("\n\n", complaints).LooksLikeRecords());
+}

@@ -4,11 +4,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDate>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <filesystem>
+#include <optional>
+#include <string_view>
+#include "mapfile/FileCalls.h"
 
 #include "game/window/GameWindow.h"
 #include "game/window/StagePlay.h"
@@ -43,6 +47,11 @@ class StagePlayTest : public ::testing::Test {
     // the number pad's 8; then the finish check's box. The test ticks the game itself.
     void FinishByKeys() { FinishByKeysIn(game); }
     static void FinishByKeysIn(TestGameWindow& in) {
+        FinishIn(in);
+        EXPECT_EQ(in.dialogs->boxes.back().text, "終了！");
+    }
+    // The same, whatever the box says.
+    static void FinishIn(TestGameWindow& in) {
         GameWindow& window = *in.window;
         in.StopTimers();
         GameState& state = window.State();
@@ -54,7 +63,6 @@ class StagePlayTest : public ::testing::Test {
         const std::size_t boxes = in.dialogs->boxes.size();
         window.CheckFinish();
         ASSERT_GT(in.dialogs->boxes.size(), boxes);
-        EXPECT_EQ(in.dialogs->boxes.back().text, "終了！");
     }
 
     std::string RecordsFile() const { return folder.File("data/mazegame/records"); }
@@ -160,4 +168,124 @@ TEST_F(StagePlayTest, TwoWindowsKeepEachOthersRecords) {
         EXPECT_TRUE(shown[1].startsWith("02 Second\t") && shown[1].endsWith(" ♥5"))
             << firstWritesFirst;
     }
+}
+
+// A records file refused when the game started (unreadable, too large, no plain file, binary,
+// no records at all) is the player's: a finished stage keeps its record in the menu for the
+// session, the file stays byte for byte, and the finish box says once that the record could
+// not be kept.
+TEST_F(StagePlayTest, ARecordsFileRefusedAtStartIsNeverWrittenOver) {
+    enum class Kind { Unreadable, TooLarge, Folder, Binary, Garbage };
+    struct Case {
+        const char* name;
+        Kind kind;
+        const char* said;  // on standard error at the start
+    };
+    const Case cases[] = {
+        {"unreadable", Kind::Unreadable, ": cannot be read (Permission denied); ignored"},
+        {"a line over 1 MiB", Kind::TooLarge, ": too large for a records file; ignored"},
+        {"a folder", Kind::Folder, ": not a plain file; ignored"},
+        {"binary", Kind::Binary, ": not a text file; ignored"},
+        {"no record in it", Kind::Garbage, ": not a records file; ignored"},
+    };
+    // The records file alone is refused by the system, as one of another owner would be.
+    FileCalls refusing = SystemFileCalls();
+    refusing.Open = [](const char* path, int flags, mode_t mode) {
+        if (std::string_view(path).ends_with("/mazegame/records")) return errno = EACCES, -1;
+        return SystemFileCalls().Open(path, flags, mode);
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder.File("data"));
+        std::filesystem::create_directories(folder.File("data/mazegame"));
+        std::string bytes = "01-first.wad\t9.0\t5\t2026-01-01\n# mine\n";
+        switch (c.kind) {
+            case Kind::Unreadable:
+                break;
+            case Kind::TooLarge:
+                bytes += std::string(1048600, 'x') + "\n";
+                break;
+            case Kind::Folder:
+                std::filesystem::create_directory(RecordsFile());
+                break;
+            case Kind::Binary:
+                bytes = std::string(
+                            "\x7f"
+                            "ELF\0\0\1",
+                            7) +
+                        bytes;
+                break;
+            case Kind::Garbage:
+                bytes = "my diary\nno records here\n";
+                break;
+        }
+        if (c.kind != Kind::Folder)
+            WriteAllBytes(RecordsFile(), std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        std::optional<ScopedFileCalls> scoped;
+        if (c.kind == Kind::Unreadable) scoped.emplace(refusing);
+        TestGameWindow one;
+        testing::internal::CaptureStderr();
+        one.window->UseMapsFolder(folder.File("maps"));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), RecordsFile() + c.said + "\n") << c.name;
+        for (int stage : {0, 1}) {
+            Named<QMenu>(*one.window, "stagesMenu")->actions()[stage]->trigger();
+            one.dialogs->yesNoAnswers = {false};
+            FinishIn(one);
+            QCoreApplication::processEvents();
+        }
+        const QStringList boxes = one.Boxes();
+        ASSERT_GE(boxes.size(), 2) << c.name;
+        EXPECT_EQ(boxes[boxes.size() - 2],
+                  QString("終了！\n\n記録をファイル %1 に残せません。記録はゲームを閉じるまで"
+                          "覚えておきます。")
+                      .arg(QString::fromStdString(RecordsFile())))
+            << c.name;
+        EXPECT_EQ(boxes.back(), "終了！") << c.name;  // told once a session
+        // The records live on in the menu for the session.
+        const QStringList shown = Captions(Named<QMenu>(*one.window, "stagesMenu"));
+        EXPECT_EQ(shown[0], "01 First\t0:00.4 ♥5") << c.name;
+        EXPECT_EQ(shown[1], "02 Second\t0:00.4 ♥5") << c.name;
+        scoped.reset();
+        if (c.kind == Kind::Folder) {
+            EXPECT_TRUE(std::filesystem::is_directory(RecordsFile())) << c.name;
+        } else {
+            const std::vector<std::uint8_t> after = ReadAllBytes(RecordsFile());
+            EXPECT_TRUE(std::string(after.begin(), after.end()) == bytes) << c.name;
+        }
+    }
+}
+
+// A file the game can use is rewritten line by line: the player's comments, blank lines and
+// lines that are no record stay byte for byte; a better record replaces its own line.
+TEST_F(StagePlayTest, ARewriteKeepsEveryLineItDoesNotOwn) {
+    std::filesystem::create_directories(folder.File("data/mazegame"));
+    const std::string before =
+        "; my notes\n"
+        "# best runs, by hand\n"
+        "\n"
+        "01-first.wad\t9.0\t5\t2026-01-01\n"
+        "  # indented, with trailing blanks  \n"
+        "not a record\r\n"
+        "zz.wad\t001.5\t3\t2026-01-02\n";
+    WriteAllBytes(RecordsFile(), std::vector<std::uint8_t>(before.begin(), before.end()));
+    TestGameWindow one;
+    testing::internal::CaptureStderr();
+    one.window->UseMapsFolder(folder.File("maps"));
+    testing::internal::GetCapturedStderr();
+    Named<QMenu>(*one.window, "stagesMenu")->actions()[0]->trigger();
+    one.dialogs->yesNoAnswers = {false};
+    FinishByKeysIn(one);
+    const std::vector<std::uint8_t> after = ReadAllBytes(RecordsFile());
+    const std::string date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(std::string(after.begin(), after.end()),
+              "# mazegame stage records: map, seconds, lives left, date\n"
+              "; my notes\n"
+              "# best runs, by hand\n"
+              "\n"
+              "01-first.wad\t0.4\t5\t" +
+                  date +
+                  "\n"
+                  "  # indented, with trailing blanks  \n"
+                  "not a record\r\n"
+                  "zz.wad\t001.5\t3\t2026-01-02\n");
+    EXPECT_EQ(one.Boxes().back(), "終了！");
 }
