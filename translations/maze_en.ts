@@ -556,6 +556,10 @@ Step on every floor cell and keep away from the enemies.
         <source> [再生中]</source>
         <translation> [replay]</translation>
     </message>
+    <message>
+        <source>%1: 書き込めません（%2）</source>
+        <translation>%1: cannot be written (%2)</translation>
+    </message>
 </context>
 <context>
     <name>KeyBindings</name>

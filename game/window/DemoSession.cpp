@@ -4,10 +4,11 @@
 #include <QString>
 #include <algorithm>
 #include <cstdio>
-#include <system_error>
 
+#include "app/ErrorTexts.h"
 #include "dialogs/FileNames.h"
 #include "game/core/GameState.h"
+#include "mapfile/FileError.h"
 
 DemoSession::DemoSession(GameState& state, GameView& view, Clock clock)
     : state_(state), view_(view), clock_(clock ? std::move(clock) : SteadyMilliseconds) {
@@ -33,13 +34,19 @@ void DemoSession::RecordPause(bool held) {
     if (recorder_) recorder_->Paused(state_, held);
 }
 
-void DemoSession::Save() {
-    if (!recorder_ || !recorder_->HasGame()) return;
+bool DemoSession::Save() {
+    if (!recorder_ || !recorder_->HasGame()) return true;
     try {
         WriteDemoFile(demoPath_, recorder_->Recorded(state_));
-    } catch (const std::system_error& error) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(ShownFileName(demoPath_)),
-                     qPrintable(QString::fromLocal8Bit(error.code().message())));
+        demoLost_ = false;
+        return true;
+    } catch (const FileError& error) {
+        demoLost_ = true;
+        const QString name = ShownFileName(demoPath_);
+        const QString reason = FileErrorReason(error);
+        std::fprintf(stderr, "%s: cannot be written (%s)\n", qPrintable(name), qPrintable(reason));
+        emit SaveFailed(name, reason);
+        return false;
     }
 }
 

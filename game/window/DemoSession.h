@@ -37,8 +37,11 @@ class DemoSession : public QObject {
     void RecordInto(const std::string& path);
     // The player held or resumed the game being recorded.
     void RecordPause(bool held);
-    // Writes the last game's demo now; a failure is told in one line on standard error.
-    void Save();
+    // Writes the last game's demo now. A failure is told in one line on standard error,
+    // "PATH: cannot be written (REASON)", and by SaveFailed; false then.
+    bool Save();
+    // The last write of the demo failed: the program ends with status 1.
+    bool DemoLost() const { return demoLost_; }
 
     // Plays `demo` from its start. The demo is the only source of events: the window runs no
     // timer of the game meanwhile.
@@ -54,6 +57,8 @@ class DemoSession : public QObject {
     void CatchUp();
 
   signals:
+    // The demo at `name` (as shown) could not be written, for `reason`.
+    void SaveFailed(const QString& name, const QString& reason);
     // What the replay shows held has changed: the viewer's hold, or a pause in the demo.
     void ReplayHeldChanged();
     // The replay has handled the demo's last event.
@@ -67,6 +72,7 @@ class DemoSession : public QObject {
     Clock clock_;
     std::unique_ptr<DemoRecorder> recorder_;
     std::string demoPath_;
+    bool demoLost_ = false;
     Demo demo_;
     std::unique_ptr<DemoReplay> replay_;
     QTimer wake_;

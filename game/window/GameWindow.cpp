@@ -23,11 +23,11 @@
 #include "game/core/EnemyTick.h"
 #include "game/core/PlayerTick.h"
 #include "game/core/StartGame.h"
+#include "game/platform/PadDevices.h"
 #include "game/window/CanvasWidget.h"
 #include "game/window/DemoTexts.h"
 #include "game/window/GamePads.h"
 #include "game/window/MenuBarKeys.h"
-#include "game/platform/PadDevices.h"
 #include "game/window/SoundChoices.h"
 #include "game/window/StagePlay.h"
 #include "game/window/WindowPlace.h"
@@ -264,6 +264,11 @@ void GameWindow::NameParts() {
     for (GameTimer* timer : {&playerTimer_, &enemyTimer_, &finishTimer_})
         timer->Timer().setParent(this);
     demos_.setParent(this);
+    // Said over the window before anything else: at a death, or as the window closes.
+    connect(&demos_, &DemoSession::SaveFailed, this,
+            [this](const QString& name, const QString& why) {
+                dialogs_->Message(GameTitle(), tr("%1: 書き込めません（%2）").arg(name, why));
+            });
 }
 
 void GameWindow::UsePreferences(const GamePreferences& preferences, SettingsStore* store) {

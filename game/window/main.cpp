@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
         try {
             CheckUserFileWritable(demo);
         } catch (const FileError& error) {
-            std::fprintf(stderr, "mazegame: %s: %s\n", demo.c_str(),
+            std::fprintf(stderr, "mazegame: %s: cannot be written (%s)\n", demo.c_str(),
                          FileErrorReason(error).toLocal8Bit().constData());
             return 2;
         }
@@ -157,5 +157,7 @@ int main(int argc, char** argv) {
             });
     else if (!line.file.empty())
         QTimer::singleShot(0, &window, [&window, map = line.file] { window.StartMapAt(map); });
-    return app.exec();
+    const int status = app.exec();
+    // A demo asked for and lost is an error, for a script that records.
+    return status == 0 && window.Demos().DemoLost() ? 1 : status;
 }

@@ -6,10 +6,14 @@
 #include <QProgressBar>
 #include <QTest>
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <optional>
 
 #include "game/core/DemoFile.h"
 #include "game/core/StateFingerprint.h"
 #include "game/window/GameWindow.h"
+#include "mapfile/FileCalls.h"
 #include "mapfile/MapFile.h"
 #include "testing/MapBuilder.h"
 #include "testing/TempFolder.h"
@@ -162,4 +166,58 @@ TEST_F(DemoWindowTest, WithoutADemoTheBoxesOpenInsideTheTick) {
     ASSERT_EQ(w.window->State().Lives, 0);
     // No event loop has run: the box was shown inside the tick, as ever.
     EXPECT_EQ(w.Boxes(), QStringList{"あなたは死にました"});
+}
+
+// A demo that cannot be written as the window closes is said in a box over the window, then
+// in the line the settings use; the program is to end with status 1. A later write that works
+// takes that back.
+TEST_F(DemoWindowTest, ADemoThatCannotBeWrittenIsToldAndMarkedLost) {
+    struct Case {
+        const char* name;
+        bool removeFolder;
+        int error;  // of the write, else 0
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"the folder removed during the game", true, 0, "No such file or directory"},
+        {"a full disk", false, ENOSPC, "No space left on device"},
+    };
+    for (const Case& c : cases) {
+        TempFolder demos;
+        std::filesystem::create_directory(demos.File("d"));
+        const std::string path = demos.File("d/x.demo");
+        TestGameWindow recorded;
+        recorded.window->RecordInto(path);
+        recorded.window->StartMapAt(map);
+        recorded.StopTimers();
+        recorded.window->TickPlayer();
+        if (c.removeFolder) std::filesystem::remove_all(demos.File("d"));
+        static int failWith;
+        failWith = c.error;
+        FileCalls calls = SystemFileCalls();
+        calls.WriteAt = [](int fd, const void* buffer, size_t count, off_t offset) -> ssize_t {
+            if (failWith) return errno = failWith, -1;
+            return SystemFileCalls().WriteAt(fd, buffer, count, offset);
+        };
+        std::optional<ScopedFileCalls> scoped(std::in_place, calls);
+        const std::size_t boxes = recorded.dialogs->boxes.size();
+        testing::internal::CaptureStderr();
+        recorded.window->close();
+        const std::string said = testing::internal::GetCapturedStderr();
+        const QString line =
+            QString::fromStdString(path) + ": cannot be written (" + c.reason + ")";
+        EXPECT_NE(said.find(line.toStdString() + "\n"), std::string::npos) << c.name << said;
+        ASSERT_EQ(recorded.dialogs->boxes.size(), boxes + 1) << c.name;
+        EXPECT_EQ(recorded.dialogs->boxes.back().text,
+                  QString::fromStdString(path) + ": 書き込めません（" + c.reason + "）")
+            << c.name;
+        EXPECT_TRUE(recorded.window->Demos().DemoLost()) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(path)) << c.name;
+        // Written after all, at the next death or close: nothing is lost then.
+        scoped.reset();
+        std::filesystem::create_directories(demos.File("d"));
+        EXPECT_TRUE(recorded.window->Demos().Save()) << c.name;
+        EXPECT_FALSE(recorded.window->Demos().DemoLost()) << c.name;
+        EXPECT_TRUE(std::filesystem::exists(path)) << c.name;
+    }
 }
