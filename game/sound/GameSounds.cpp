@@ -35,6 +35,7 @@ void GameSounds::LivesShown(int lives) {
 
 void GameSounds::GameStarting(const GameState& state) {
     known_ = false;
+    viewTold_ = false;
     if (next_) next_->GameStarting(state);
 }
 
@@ -47,11 +48,9 @@ void GameSounds::EventHandled(const GameState& state, GameEvent event, int first
             Effect(GameSound::Bump);
         else if (moved)
             Effect(newFloor ? GameSound::NewFloorStep : GameSound::Step);
-        if (guide_) {
-            const GuideCue cue = CueFor(ReadView(state.ViewWindow), newFloor);
-            for (int i = 0; i < cue.count; ++i)
-                sink_.Play(FirstGuideClip + cue.blips[i].clip, cue.blips[i].startMilliseconds);
-        }
+        if (guide_) Guide(state, newFloor);
+    } else if (event == GameEvent::PlayerTick && guide_) {
+        Guide(state, false);  // the view where the game starts
     }
     if (known_ && event == GameEvent::EnemyTick && !std::exchange(lifeLost_, false)) {
         bool near = false;
@@ -63,6 +62,22 @@ void GameSounds::EventHandled(const GameState& state, GameEvent event, int first
     if (known_ && event == GameEvent::FinishCheck && visits_ != 0 && state.VisitCount == 0)
         Effect(GameSound::Finished);
     Remember(state);
+}
+
+// The view is told again only when it changed: the player stepped or turned, or what the view
+// shows (an enemy in it) changed at the tick's refresh. A tick that changed nothing is silent.
+void GameSounds::Guide(const GameState& state, bool newFloor) {
+    const ViewReading view = ReadView(state.ViewWindow);
+    const PlayerRecord from = state.Player;  // a tick leaves no step pending
+    if (viewTold_ && view == view_ && from.X == viewFrom_.X && from.Y == viewFrom_.Y &&
+        from.Dir == viewFrom_.Dir)
+        return;
+    viewTold_ = true;
+    view_ = view;
+    viewFrom_ = from;
+    const GuideCue cue = CueFor(view, newFloor);
+    for (int i = 0; i < cue.count; ++i)
+        sink_.Play(FirstGuideClip + cue.blips[i].clip, cue.blips[i].startMilliseconds);
 }
 
 void GameSounds::Remember(const GameState& state) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/core/GameRecorder.h"
+#include "game/sound/GuideCue.h"
 #include "game/sound/SoundEffects.h"
 
 // Where the game's sounds go: a clip (numbered as SoundMixer's) to start after a delay.
@@ -13,7 +14,9 @@ class SoundSink {
 };
 
 // Works out what the player hears from the events the rules handle: the effects when sound is
-// on, the guide's cue after each player tick when the guide is on. It listens as the state's
+// on; when the guide is on, the guide's cue after a player tick that changed the view (a step,
+// a turn, an enemy coming into view, moving in it or leaving it), and none while nothing
+// changes. It listens as the state's
 // recorder and passes every event on to `next` (the demo recorder, or none), so a game plays
 // and records as it would without it.
 class GameSounds : public GameRecorder {
@@ -21,7 +24,11 @@ class GameSounds : public GameRecorder {
     GameSounds(SoundSink& sink, GameRecorder* next) : sink_(sink), next_(next) {}
 
     void SetEffectsOn(bool on) { effects_ = on; }
-    void SetGuideOn(bool on) { guide_ = on; }
+    // Turned on, the guide tells the view at the next player tick.
+    void SetGuideOn(bool on) {
+        guide_ = on;
+        viewTold_ = false;
+    }
     bool EffectsOn() const { return effects_; }
     bool GuideOn() const { return guide_; }
     GameRecorder* Next() const { return next_; }
@@ -36,6 +43,7 @@ class GameSounds : public GameRecorder {
 
   private:
     void Effect(GameSound sound);
+    void Guide(const GameState& state, bool newFloor);
     void Remember(const GameState& state);
 
     SoundSink& sink_;
@@ -44,6 +52,11 @@ class GameSounds : public GameRecorder {
     // The state after the last event; none right after a start.
     bool known_ = false;
     int x_ = 0, y_ = 0, visits_ = 0;
+    // The view the guide last told and where the player stood and faced then; none right after
+    // a start, so that the first tick tells it.
+    bool viewTold_ = false;
+    ViewReading view_;
+    PlayerRecord viewFrom_{};
     int lives_ = MaxLives;
     bool lifeLost_ = false;  // since the last enemy tick
     std::array<Enemy, MaxEnemyNumber + 1> enemies_{};

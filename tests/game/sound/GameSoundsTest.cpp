@@ -163,3 +163,58 @@ TEST_F(GameSoundsTest, TheGuideCuesEachPlayerTickWithoutTheEffects) {
     EXPECT_NE(heard.front().clip, FirstGuideClip + NewFloorClip);
     EXPECT_EQ(heard.front().clip, FirstGuideClip + WallClip(2));
 }
+
+// The guide speaks when the view changes, and a player standing still hears nothing after it:
+// the cue at the start, then one for each step, turn and change of an enemy in view.
+TEST_F(GameSoundsTest, TheGuideSpeaksWhenTheViewChangesAndIsSilentOtherwise) {
+    sounds.SetEffectsOn(false);
+    sounds.SetGuideOn(true);
+    const auto cueCount = [this] {
+        const auto heard = sink.Take();
+        // A cue is the blips of one tick: count the ticks that sounded, not the blips.
+        return heard.empty() ? 0 : 1;
+    };
+    const auto stand = [this] { PlayerTick(state, view); };
+    // The ahead of (10, 10) facing North: open to the wall at (10, 8), depth 2.
+    const auto enemyAt = [this](int x, int y) { state.ShownCells.At(x, y) = CellEnemy; };
+    const auto noEnemyAt = [this](int x, int y) { state.ShownCells.At(x, y) = CellFloor; };
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // what changes before the tick
+        bool step;                     // the player steps forward (else stands)
+        int cues;
+    };
+    const Case cases[] = {
+        {"the first tick tells the view where the game starts", [] {}, false, 1},
+        {"standing still", [] {}, false, 0},
+        {"standing still again", [] {}, false, 0},
+        {"an enemy out of sight moves", [&] { enemyAt(3, 3); }, false, 0},
+        {"an enemy comes into view", [&] { enemyAt(10, 9); }, false, 1},
+        {"it stays", [] {}, false, 0},
+        {"it moves in the view", [&] { noEnemyAt(10, 9), enemyAt(9, 10); }, false, 1},
+        {"it leaves the view", [&] { noEnemyAt(9, 10); }, false, 1},
+        {"a turn", [&] { QueueAction(state, PlayerAction::TurnLeft); }, false, 1},
+        {"standing after the turn", [] {}, false, 0},
+        {"a turn back", [&] { QueueAction(state, PlayerAction::TurnRight); }, false, 1},
+        {"a step", [] {}, true, 1},
+        {"a step into the wall changes no view", [] {}, true, 0},
+        {"standing still after the last cue", [] {}, false, 0},
+    };
+    for (const Case& c : cases) {
+        c.before();
+        if (c.step)
+            Step(PlayerAction::StepForward);
+        else
+            stand();
+        EXPECT_EQ(cueCount(), c.cues) << c.name;
+    }
+    // Turned off and on, the guide tells the view at the next tick, once.
+    sounds.SetGuideOn(false);
+    stand();
+    EXPECT_EQ(cueCount(), 0);
+    sounds.SetGuideOn(true);
+    stand();
+    EXPECT_EQ(cueCount(), 1);
+    stand();
+    EXPECT_EQ(cueCount(), 0);
+}
