@@ -4,14 +4,14 @@ namespace {
 
 using enum Waveform;
 
-// {start ms, length ms, waveform, from Hz, to Hz, attack ms, loudness, pan}
+// {start ms, length ms, waveform, from Hz, to Hz, attack ms, loudness, pan, low-pass Hz}
 constexpr Note StepNotes[] = {{0, 45, Triangle, 150, 90, 2, 0.55, 0}};
 // The same footfall with a bright chirp over it.
 constexpr Note NewFloorNotes[] = {{0, 45, Triangle, 150, 90, 2, 0.55, 0},
                                   {10, 60, Sine, 880, 1320, 5, 0.3, 0}};
-// A dull knock: low noise over a falling square.
-constexpr Note BumpNotes[] = {{0, 90, Noise, 900, 300, 1, 0.35, 0},
-                              {0, 90, Square, 95, 55, 1, 0.3, 0}};
+// A dull knock: low noise over a falling square, their edges filtered off; softer than a step.
+constexpr Note BumpNotes[] = {{0, 90, Noise, 900, 300, 2, 0.22, 0, 1200},
+                              {0, 90, Square, 95, 55, 2, 0.18, 0, 1200}};
 constexpr Note EnemyNearNotes[] = {{0, 70, Square, 196, 185, 5, 0.3, 0},
                                    {80, 70, Square, 185, 175, 5, 0.3, 0}};
 constexpr Note LifeLostNotes[] = {{0, 350, Square, 440, 110, 3, 0.4, 0}};

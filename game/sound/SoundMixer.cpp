@@ -34,8 +34,9 @@ void SoundMixer::Mix(std::span<std::int16_t> frames) {
     const int count = static_cast<int>(frames.size() / 2);
     framesMixed_ += count;
     std::fill(frames.begin(), frames.end(), std::int16_t{0});
-    // Quarter steps of full scale, in 1/256ths.
-    const int gain = volumeStep_ * 64;
+    // Steps 6 dB apart (-18, -12, -6 and 0 dB of the clips as made), in 1/256ths: each step
+    // sounds as much louder than the one below as that one than the step below it.
+    const int gain = volumeStep_ > 0 ? 256 >> (4 - volumeStep_) : 0;
     for (Voice& voice : voices_) {
         if (voice.clip < 0) continue;
         const SoundClip& clip = clips_[voice.clip];

@@ -34,11 +34,23 @@ void AddNote(std::vector<double>& mix, const Note& note) {
     const double right = note.loudness * std::min(1.0, 1 + note.pan);
     double phase = 0;
     std::uint16_t noise = 0xACE1u;
+    // The low-pass's four stages: each moves this share of the way to its input every frame.
+    const double share =
+        note.lowPassHertz > 0
+            ? 1 - std::exp(-2 * std::numbers::pi * note.lowPassHertz / SoundSampleRate)
+            : 1;
+    double stages[4] = {};
     for (int i = 0; i < frames; ++i) {
         const double along = static_cast<double>(i) / frames;
         const double envelope = i < attack ? static_cast<double>(i) / attack
                                            : static_cast<double>(frames - i) / (frames - attack);
-        const double value = WaveValue(note.waveform, phase, noise) * envelope;
+        double value = WaveValue(note.waveform, phase, noise) * envelope;
+        if (note.lowPassHertz > 0) {
+            for (double& stage : stages) {
+                stage += share * (value - stage);
+                value = stage;
+            }
+        }
         mix[2 * (first + i)] += value * left;
         mix[2 * (first + i) + 1] += value * right;
         const double hertz = note.startHertz + (note.endHertz - note.startHertz) * along;

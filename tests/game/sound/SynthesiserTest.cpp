@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <complex>
+#include <numbers>
 #include <span>
+#include <string>
+#include <utility>
 
 #include "game/sound/GuideCue.h"
 #include "game/sound/SoundEffects.h"
@@ -33,6 +38,37 @@ int ZeroCrossings(const std::vector<std::int16_t>& samples, int from, int to) {
     return crossings;
 }
 
+// The share of a clip's energy (its left channel) above `hertz`, in dB, by a plain discrete
+// Fourier transform.
+double EnergyAboveDb(const std::vector<std::int16_t>& samples, double hertz) {
+    const std::size_t n = samples.size() / 2;
+    double total = 0, above = 0;
+    for (std::size_t k = 1; k <= n / 2; ++k) {
+        std::complex<double> sum;
+        const double step = -2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n);
+        for (std::size_t i = 0; i < n; ++i)
+            sum += static_cast<double>(samples[2 * i]) *
+                   std::polar(1.0, step * static_cast<double>(i));
+        const double energy = std::norm(sum);
+        total += energy;
+        if (static_cast<double>(k) * SoundSampleRate / static_cast<double>(n) > hertz)
+            above += energy;
+    }
+    return 10 * std::log10(above / total);
+}
+
+struct Level {
+    double peak, rms;  // of full scale
+};
+Level LevelOf(const std::vector<std::int16_t>& samples) {
+    double peak = 0, squares = 0;
+    for (const std::int16_t sample : samples) {
+        peak = std::max(peak, std::abs(sample) / 32767.0);
+        squares += (sample / 32767.0) * (sample / 32767.0);
+    }
+    return {peak, std::sqrt(squares / static_cast<double>(samples.size()))};
+}
+
 }  // namespace
 
 TEST(SynthesiserTest, EffectsMatchTheReferenceSampleBySample) {
@@ -42,15 +78,15 @@ TEST(SynthesiserTest, EffectsMatchTheReferenceSampleBySample) {
          Effect(GameSound::Step),
          992,
          {{0, 0, 0}, {1, -398, -398}, {30, -2316, -2316}, {101, 5202, 5202}, {500, -7140, -7140}}},
-        {"bump: noise over a square",
+        {"bump: noise over a square, low-passed",
          Effect(GameSound::Bump),
          1984,
          {{0, 0, 0},
-          {1, 968, 968},
-          {30, -1632, -1632},
-          {101, -1572, -1572},
-          {500, -1239, -1239},
-          {997, -10714, -10714}}},
+          {1, 2, 2},
+          {30, 3870, 3870},
+          {101, -1279, -1279},
+          {500, -3951, -3951},
+          {997, -6714, -6714}}},
         {"pause: a falling sine",
          Effect(GameSound::Paused),
          2646,
@@ -105,8 +141,9 @@ TEST(SynthesiserTest, MixerStartsClipsAtTheirDelaysAtTheChosenVolume) {
     mixer.Start(1, 2);
     mixer.Mix(out);
     EXPECT_EQ(out, (std::vector<std::int16_t>{0, 0, 1000, -1000, 2400, -1600, 0, 0, 0, 0, 0, 0}));
-    // Half volume halves, silence silences; a clip played out is gone.
-    mixer.SetVolumeStep(2);
+    // Half volume (the step 6 dB below the top) halves, silence silences; a clip played out is
+    // gone.
+    mixer.SetVolumeStep(3);
     mixer.Start(0);
     mixer.Mix(out);
     EXPECT_EQ(out, (std::vector<std::int16_t>{500, -500, 1000, -1000, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -136,4 +173,63 @@ TEST(SynthesiserTest, EveryClipIsMade) {
     for (int depth = 1; depth < 4; ++depth)
         EXPECT_GT(GuideClipNote(WallClip(depth)).startHertz,
                   GuideClipNote(WallClip(depth + 1)).startHertz);
+}
+
+// No note clicks: each rises from silence and falls back to it over at least 2 ms, so that no
+// sample leaves the straight line from silence to full scale over 2 ms at either end.
+TEST(SynthesiserTest, EveryNoteRisesAndFallsOverTwoMilliseconds) {
+    std::vector<std::pair<std::string, Note>> notes;
+    for (int sound = 0; sound < GameSoundCount; ++sound) {
+        int i = 0;
+        for (const Note& note : EffectNotes(static_cast<GameSound>(sound)))
+            notes.push_back(
+                {"effect " + std::to_string(sound) + " note " + std::to_string(i++), note});
+    }
+    for (int clip = 0; clip < GuideClipCount; ++clip)
+        notes.push_back({"guide clip " + std::to_string(clip), GuideClipNote(clip)});
+    const int ramp = FramesFor(ShortestRampMilliseconds);
+    for (auto [name, note] : notes) {
+        note.startMilliseconds = 0;
+        const auto samples = Synthesise(std::span(&note, 1));
+        const int frames = static_cast<int>(samples.size() / 2);
+        ASSERT_GT(frames, 2 * ramp) << name;
+        for (int i = 0; i < ramp; ++i) {
+            const int most = 32767 * i / ramp + 1;
+            for (int side = 0; side < 2; ++side) {
+                EXPECT_LE(std::abs(samples[2 * i + side]), most) << name << " rises at " << i;
+                EXPECT_LE(std::abs(samples[2 * (frames - 1 - i) + side]), most + 32767 / ramp)
+                    << name << " falls " << i << " frames before its end";
+            }
+        }
+    }
+}
+
+// The knock of a step refused by a wall is dull and softer than a step: nothing of it above
+// 6 kHz, its peak and its mean power below a step's.
+TEST(SynthesiserTest, TheBumpIsADullKnockSofterThanAStep) {
+    const auto bump = Effect(GameSound::Bump), step = Effect(GameSound::Step);
+    EXPECT_LT(EnergyAboveDb(bump, 6000), -50);
+    // Nine tenths of it under 1 kHz, as a knock.
+    EXPECT_LT(EnergyAboveDb(bump, 1000), -10);
+    const Level bumpLevel = LevelOf(bump), stepLevel = LevelOf(step);
+    EXPECT_LT(20 * std::log10(bumpLevel.peak / stepLevel.peak), -2) << bumpLevel.peak;
+    EXPECT_LT(20 * std::log10(bumpLevel.rms / stepLevel.rms), -2) << bumpLevel.rms;
+}
+
+// The four volume steps are evenly spaced in decibels: 6 dB apart, the top at the clip as made.
+TEST(SynthesiserTest, VolumeStepsAreSixDecibelsApart) {
+    const auto clips = SynthesiseClips();
+    const int step = static_cast<int>(GameSound::Step);
+    SoundMixer mixer(clips);
+    std::vector<double> peaks;
+    for (int volume = 1; volume <= 4; ++volume) {
+        mixer.SetVolumeStep(volume);
+        mixer.Start(step);
+        std::vector<std::int16_t> out(clips[step].size());
+        mixer.Mix(out);
+        peaks.push_back(20 * std::log10(LevelOf(out).peak));
+    }
+    EXPECT_NEAR(peaks[3], 20 * std::log10(LevelOf(clips[step]).peak), 0.01);
+    for (int volume = 1; volume < 4; ++volume)
+        EXPECT_NEAR(peaks[volume] - peaks[volume - 1], 6.02, 0.1) << "step " << volume + 1;
 }

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTranslator>
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -75,6 +77,38 @@ class GameSoundTest : public ::testing::Test {
     std::unique_ptr<GameWindow> window =
         std::make_unique<GameWindow>(std::make_unique<FakeDialogs>());
 };
+
+// Lets the device take `frames` more frames: the disk driver takes them at a real device's pace.
+void TakeFrames(const GameAudio& audio, std::uint64_t frames) {
+    const std::uint64_t until = audio.FramesMixed() + frames;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return audio.FramesMixed() >= until; }, 30000));
+}
+
+// Frames (of the left channel) where a sound begins after at least 2 ms of silence.
+std::vector<long> Onsets(const std::vector<std::int16_t>& samples) {
+    std::vector<long> onsets;
+    long quiet = FramesFor(2);
+    for (long frame = 0; frame < static_cast<long>(samples.size() / 2); ++frame) {
+        if (std::abs(samples[2 * frame]) <= 8 && std::abs(samples[2 * frame + 1]) <= 8) {
+            ++quiet;
+            continue;
+        }
+        if (quiet >= FramesFor(2)) onsets.push_back(frame);
+        quiet = 0;
+    }
+    return onsets;
+}
+
+// How many of the ticks (their frames, in order, the last closing the run) were followed by a
+// sound beginning before the next.
+int TicksHeard(const std::vector<long>& onsets, const std::vector<std::uint64_t>& ticks) {
+    int heard = 0;
+    for (std::size_t i = 0; i + 1 < ticks.size(); ++i)
+        heard += std::any_of(onsets.begin(), onsets.end(), [&](long at) {
+            return at >= static_cast<long>(ticks[i]) && at < static_cast<long>(ticks[i + 1]);
+        });
+    return heard;
+}
 
 // Where `clip` is first found whole in `samples` from `from` on (in frames), or -1.
 long Find(const std::vector<std::int16_t>& samples, const SoundClip& clip, long from) {
@@ -249,4 +283,85 @@ TEST_F(GameSoundTest, WithoutADeviceTheGamePlaysOnSilently) {
     window->TickPlayer();
     EXPECT_EQ(window->State().Player.Y, 9);
     EXPECT_EQ(window->State().VisitCount, 1);
+}
+
+// The guide by ear, as the device plays it, five player ticks a second: one cue where the game
+// starts, then silence while the player stands, however long; a cue at every step of a walk.
+TEST_F(GameSoundTest, TheGuideIsHeardWhenTheViewChangesAndNotWhileStandingStill) {
+    Named<QAction>(*window, "guideAction")->trigger();
+    const GameAudio& audio = window->findChild<SoundChoices*>()->Audio();
+    ASSERT_TRUE(audio.IsOpen());
+    constexpr int Ticks = 10, TickFrames = SoundSampleRate / 5;
+    std::vector<std::uint64_t> standing, walking;
+    for (int i = 0; i < Ticks; ++i) {
+        standing.push_back(audio.FramesMixed());
+        window->TickPlayer();
+        TakeFrames(audio, TickFrames);
+    }
+    // A turn to the east, where the field is open, then a step at every tick.
+    window->Command(PlayerCommand::TurnRight);
+    for (int i = 0; i < Ticks; ++i) {
+        walking.push_back(audio.FramesMixed());
+        window->Command(PlayerCommand::StepForward);
+        window->TickPlayer();
+        TakeFrames(audio, TickFrames);
+    }
+    walking.push_back(audio.FramesMixed());
+    standing.push_back(walking.front());
+    const auto samples = Written();
+    const auto onsets = Onsets(samples);
+    const int standingHeard = TicksHeard(onsets, standing);
+    const int walkingHeard = TicksHeard(onsets, walking);
+    const double seconds = static_cast<double>(Ticks) / 5;
+    std::printf(
+        "guide cues: standing still %.1f a second (%d of %d ticks), walking %.1f a second "
+        "(%d of %d ticks)\n",
+        standingHeard / seconds, standingHeard, Ticks, walkingHeard / seconds, walkingHeard, Ticks);
+    // The first tick tells the view where the game starts, and nothing sounds after it.
+    EXPECT_EQ(TicksHeard(onsets, {standing[0], standing[1]}), 1);
+    EXPECT_EQ(standingHeard, 1);
+    const long quietFrom = static_cast<long>(standing[1]) + FramesFor(200);
+    EXPECT_TRUE(std::all_of(samples.begin() + 2 * quietFrom,
+                            samples.begin() + 2 * static_cast<long>(walking[0]),
+                            [](std::int16_t s) { return s == 0; }));
+    EXPECT_EQ(walkingHeard, Ticks);
+}
+
+// The four volume steps as the device plays them: a step's footfall at each, its peak in dBFS
+// 6 dB above the step below.
+TEST_F(GameSoundTest, VolumeStepsArePlayedSixDecibelsApart) {
+    Named<QAction>(*window, "soundAction")->trigger();
+    const GameAudio& audio = window->findChild<SoundChoices*>()->Audio();
+    ASSERT_TRUE(audio.IsOpen());
+    window->TickPlayer();  // the first tick after the start is heard as nothing
+    // The cell behind visited, so that every step measured is the same footfall.
+    window->Command(PlayerCommand::StepBack);
+    window->TickPlayer();
+    window->Command(PlayerCommand::StepForward);
+    window->TickPlayer();
+    std::vector<std::uint64_t> played;
+    for (int volume = 1; volume <= 4; ++volume) {
+        Named<QAction>(*window, QString("volumeAction%1").arg(volume).toLatin1().constData())
+            ->trigger();
+        TakeFrames(audio, FramesFor(100));
+        played.push_back(audio.FramesMixed());
+        // Back and forth between two cells: a step each time.
+        window->Command(volume % 2 ? PlayerCommand::StepBack : PlayerCommand::StepForward);
+        window->TickPlayer();
+        TakeFrames(audio, FramesFor(150));
+    }
+    played.push_back(audio.FramesMixed());
+    const auto samples = Written();
+    std::vector<double> peaks;
+    for (int volume = 1; volume <= 4; ++volume) {
+        int peak = 0;
+        for (auto at = 2 * played[volume - 1]; at < 2 * played[volume]; ++at)
+            peak = std::max(peak, std::abs(static_cast<int>(samples[at])));
+        ASSERT_GT(peak, 0) << "volume " << volume;
+        peaks.push_back(20 * std::log10(peak / 32767.0));
+    }
+    std::printf("volume steps' peaks: %.1f, %.1f, %.1f, %.1f dBFS\n", peaks[0], peaks[1], peaks[2],
+                peaks[3]);
+    for (int volume = 1; volume < 4; ++volume)
+        EXPECT_NEAR(peaks[volume] - peaks[volume - 1], 6.0, 0.2) << "volume " << volume + 1;
 }
