@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/core/GameRecorder.h"
+#include "game/core/GameListener.h"
 #include "mapfile/MapFile.h"
 
 // A demo: one game as the rules handled it, to be played again through the same rules to the

@@ -24,7 +24,7 @@ std::uint64_t SteadyMilliseconds();
 
 // Records the last game started into a demo: the map and the start, then each event with its
 // time. Recording allocates only when the event list grows.
-class DemoRecorder : public GameRecorder {
+class DemoRecorder : public GameListener {
   public:
     // Milliseconds from any fixed moment; the recorder counts from each game's start.
     using Clock = std::function<std::uint64_t()>;
@@ -32,8 +32,8 @@ class DemoRecorder : public GameRecorder {
 
     void GameStarting(const GameState& state) override;
     void EventHandled(const GameState& state, GameEvent event, int first, int second) override;
-    // Pause and resume belong to the window; it tells them here.
-    void Paused(const GameState& state, bool paused);
+    // Pause and resume are recorded as events of the game.
+    void Paused(const GameState& state, bool paused) override;
 
     bool HasGame() const { return started_; }
     // The demo so far, its outcome taken from the state as it stands.

@@ -1,6 +1,6 @@
 #include "game/core/DisplayOptions.h"
 
-#include "game/core/GameRecorder.h"
+#include "game/core/GameListener.h"
 #include "game/core/MapShowing.h"
 
 void ToggleMapHidden(GameState& state, GameView& view) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/core/Directions.h"
+#include "game/core/GameListeners.h"
 #include "game/core/GameRandom.h"
 #include "game/core/ViewSize.h"
 #include "game/core/ViewWindow.h"
@@ -17,8 +18,6 @@ inline constexpr int MaxLives = 5;
 inline constexpr int PlayerTickPeriod = 200;
 inline constexpr int FinishCheckPeriod = 500;
 inline constexpr int InitialEnemyPeriod = 1000;
-
-class GameRecorder;
 
 struct PlayerRecord {
     std::int32_t X = 0, Y = 0, Dir = 0;  // Dir: facing 0..3, plus StepPending
@@ -49,8 +48,8 @@ struct GameState {
     bool PlayerTimerRunning = false, EnemyTimerRunning = false;
     int EnemyPeriod = InitialEnemyPeriod;
     GameRandom Random;
-    std::uint32_t Seed = 0;            // the generator's seed when the window opened
-    GameRecorder* Recorder = nullptr;  // told every event the rules handle, when set
+    std::uint32_t Seed = 0;   // the generator's seed when the window opened
+    GameListeners Listeners;  // told every event the rules handle
 };
 
 // The state of a window that has just opened, with the generator seeded.

@@ -1,6 +1,6 @@
 #include "game/core/PlayerTick.h"
 
-#include "game/core/GameRecorder.h"
+#include "game/core/GameListener.h"
 #include "game/core/MapShowing.h"
 
 namespace {
@@ -42,7 +42,7 @@ int LatchedMove(const GameState& state) {
 }
 
 void PlayerTick(GameState& state, GameView& view) {
-    const int carried = state.Recorder ? LatchedMove(state) : 0;
+    const int carried = state.Listeners.Any() ? LatchedMove(state) : 0;
     PlayerRecord& player = state.Player;
     ShowMapCell(state, view, player.X, player.Y, state.ShownCells.At(player.X, player.Y));
 

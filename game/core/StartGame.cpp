@@ -1,6 +1,6 @@
 #include "game/core/StartGame.h"
 
-#include "game/core/GameRecorder.h"
+#include "game/core/GameListener.h"
 #include "game/core/MapShowing.h"
 #include "mapfile/MapFile.h"
 
@@ -29,7 +29,7 @@ void StartGameOnMap(GameState& state, GameView& view, const MazeGrid& cells,
             if (state.MapCells.At(x, y) == CellFloor) ++state.FloorTotal;
         }
     }
-    if (state.Recorder) state.Recorder->GameStarting(state);
+    TellGameStarting(state);
     view.CoverMap();
     ShowWholeMap(state, view);
     PlaceActors(state, view);

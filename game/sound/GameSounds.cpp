@@ -33,14 +33,12 @@ void GameSounds::LivesShown(int lives) {
     lives_ = lives;
 }
 
-void GameSounds::GameStarting(const GameState& state) {
+void GameSounds::GameStarting(const GameState&) {
     known_ = false;
     viewTold_ = false;
-    if (next_) next_->GameStarting(state);
 }
 
-void GameSounds::EventHandled(const GameState& state, GameEvent event, int first, int second) {
-    if (next_) next_->EventHandled(state, event, first, second);
+void GameSounds::EventHandled(const GameState& state, GameEvent event, int first, int) {
     if (known_ && event == GameEvent::PlayerTick) {
         const bool moved = state.Player.X != x_ || state.Player.Y != y_;
         const bool newFloor = state.VisitCount > visits_;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/core/GameRecorder.h"
+#include "game/core/GameListener.h"
 #include "game/sound/GuideCue.h"
 #include "game/sound/SoundEffects.h"
 
@@ -16,12 +16,11 @@ class SoundSink {
 // Works out what the player hears from the events the rules handle: the effects when sound is
 // on; when the guide is on, the guide's cue after a player tick that changed the view (a step,
 // a turn, an enemy coming into view, moving in it or leaving it), and none while nothing
-// changes. It listens as the state's
-// recorder and passes every event on to `next` (the demo recorder, or none), so a game plays
-// and records as it would without it.
-class GameSounds : public GameRecorder {
+// changes. It listens in the sound's place of the state's listeners and changes nothing, so a
+// game plays and records as it would without it.
+class GameSounds : public GameListener {
   public:
-    GameSounds(SoundSink& sink, GameRecorder* next) : sink_(sink), next_(next) {}
+    explicit GameSounds(SoundSink& sink) : sink_(sink) {}
 
     void SetEffectsOn(bool on) { effects_ = on; }
     // Turned on, the guide tells the view at the next player tick.
@@ -31,15 +30,14 @@ class GameSounds : public GameRecorder {
     }
     bool EffectsOn() const { return effects_; }
     bool GuideOn() const { return guide_; }
-    GameRecorder* Next() const { return next_; }
-    void SetNext(GameRecorder* next) { next_ = next; }
-    // The window's own: the pause and the resume.
+    // The pause and the resume.
     void Paused(bool paused);
     // The lives as the rules show them: heard at once, before a box the loss may open.
     void LivesShown(int lives);
 
     void GameStarting(const GameState& state) override;
     void EventHandled(const GameState& state, GameEvent event, int first, int second) override;
+    void Paused(const GameState&, bool paused) override { Paused(paused); }
 
   private:
     void Effect(GameSound sound);
@@ -47,7 +45,6 @@ class GameSounds : public GameRecorder {
     void Remember(const GameState& state);
 
     SoundSink& sink_;
-    GameRecorder* next_;
     bool effects_ = false, guide_ = false;
     // The state after the last event; none right after a start.
     bool known_ = false;

@@ -21,17 +21,13 @@ DemoSession::DemoSession(GameState& state, GameView& view, Clock clock)
 }
 
 DemoSession::~DemoSession() {
-    if (state_.Recorder == recorder_.get()) state_.Recorder = nullptr;
+    state_.Listeners.Leave(ListenerRole::DemoRecorder, recorder_.get());
 }
 
 void DemoSession::RecordInto(const std::string& path) {
     demoPath_ = path;
     recorder_ = std::make_unique<DemoRecorder>(clock_);
-    state_.Recorder = recorder_.get();
-}
-
-void DemoSession::RecordPause(bool held) {
-    if (recorder_) recorder_->Paused(state_, held);
+    state_.Listeners.Set(ListenerRole::DemoRecorder, recorder_.get());
 }
 
 bool DemoSession::Save() {

@@ -35,8 +35,6 @@ class DemoSession : public QObject {
 
     // Records every game started from now on; the last is written to `path`.
     void RecordInto(const std::string& path);
-    // The player held or resumed the game being recorded.
-    void RecordPause(bool held);
     // Writes the last game's demo now. A failure is told in one line on standard error,
     // "PATH: cannot be written (REASON)", and by SaveFailed; false then.
     bool Save();

@@ -104,6 +104,7 @@ GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys,
 
 GameWindow::~GameWindow() {
     delete sound_;
+    state_.Listeners.Leave(ListenerRole::StageProgress, &stages_->Progress());
 }
 
 template <std::size_t N>
@@ -172,6 +173,7 @@ void GameWindow::BuildMenus() {
 
     stagesMenu_ = bar->addMenu(tr("ステージ"));
     stages_ = std::make_unique<StagePlay>(*stagesMenu_, *dialogs_);
+    state_.Listeners.Set(ListenerRole::StageProgress, &stages_->Progress());
     connect(stages_.get(), &StagePlay::StageChosen, this,
             [this](int index, const std::string& path) {
                 if (PlayMap(path, PathForBoxes(path))) stages_->Started(index);
@@ -324,8 +326,7 @@ void GameWindow::Hold() {
         return;
     }
     if (!pause_.Hold()) return;
-    demos_.RecordPause(true);
-    sound_->Paused(true);
+    TellPaused(state_, true);
     ShowCaption();
     ShowHeldMark();
 }
@@ -336,8 +337,7 @@ void GameWindow::Resume() {
         return;
     }
     if (!pause_.Resume()) return;
-    demos_.RecordPause(false);
-    sound_->Paused(false);
+    TellPaused(state_, false);
     ShowCaption();
     canvas_->HideHeldMark();
 }
@@ -431,7 +431,6 @@ bool GameWindow::PlayMap(const std::string& path, const ShownMapName& shown,
 
 void GameWindow::TickPlayer() {
     PlayerTick(state_, *this);
-    stages_->PlayerTicked();
 }
 
 void GameWindow::TickEnemies() {
@@ -596,9 +595,8 @@ void GameWindow::ShowCounts(int visits, int floorTotal) {
 
 void GameWindow::ShowMessage(GameMessage message) {
     const bool finished = message == GameMessage::Finished;
-    // The stage's result is what it was at the finish, not after the box.
-    const QString unkept = finished ? stages_->Finished(state_.Lives) : QString();
-    const QString text = finished ? tr("終了！") + unkept : tr("あなたは死にました");
+    const QString text =
+        finished ? tr("終了！") + stages_->TakeFinishNote() : tr("あなたは死にました");
     if (!demos_.Recording() && !demos_.Replaying()) {
         dialogs_->Message(GameTitle(), text);
         // The next stage starts once the finish check that showed the box has ended.

@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "game/core/GameState.h"
+#include "game/core/GameListener.h"
 #include "game/window/ViewWords.h"
 
 SoundChoices::SoundChoices(QMenu& menu, QWidget& window, GameState& state, Store store,
@@ -74,7 +74,7 @@ SoundChoices::SoundChoices(QMenu& menu, QWidget& window, GameState& state, Store
 }
 
 SoundChoices::~SoundChoices() {
-    if (state_.Recorder == &sounds_) state_.Recorder = sounds_.Next();
+    state_.Listeners.Leave(ListenerRole::Sound, &sounds_);
 }
 
 void SoundChoices::Use(const GamePreferences& preferences) {
@@ -111,12 +111,7 @@ void SoundChoices::WindowActive(bool active) {
 
 void SoundChoices::Listen() {
     const bool wanted = sounds_.EffectsOn() || sounds_.GuideOn();
-    if (wanted && state_.Recorder != &sounds_) {
-        // The device opens on first use; without one the game plays on silently.
-        audio_.Open();
-        sounds_.SetNext(state_.Recorder);
-        state_.Recorder = &sounds_;
-    } else if (!wanted && state_.Recorder == &sounds_) {
-        state_.Recorder = sounds_.Next();
-    }
+    // The device opens on first use; without one the game plays on silently.
+    if (wanted) audio_.Open();
+    state_.Listeners.Set(ListenerRole::Sound, wanted ? &sounds_ : nullptr);
 }

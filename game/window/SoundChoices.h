@@ -19,8 +19,8 @@ struct GameState;
 // The game's sound, all opt-in: the items after the settings menu's others ("音を出す", the
 // volume in four steps, "裏にあるときは消音", "音で案内する"), M to turn the sound on and off,
 // and I to have the view described in words. While sound or the guide is on, the sounds
-// listen to the rules as the state's recorder, passing every event on to the recorder that was
-// there; while both are off nothing listens and the audio device is not opened.
+// listen to the rules in the sound's place of the state's listeners; while both are off they
+// do not listen and the audio device is not opened.
 class SoundChoices : public QObject {
     Q_OBJECT
   public:
@@ -54,7 +54,7 @@ class SoundChoices : public QObject {
     Store store_;
     std::function<bool()> keeping_;
     GameAudio audio_;
-    GameSounds sounds_{audio_, nullptr};
+    GameSounds sounds_{audio_};
     QAction *soundAction_, *muteInBackgroundAction_, *guideAction_;
     std::array<QAction*, 4> volumeActions_;
     QAction *muteKeyAction_, *describeKeyAction_;

@@ -17,7 +17,7 @@ StagePlay::StagePlay(QMenu& menu, ModalDialogs& dialogs, StageRecordsFile file, 
 
 void StagePlay::UseFolder(const std::string& folder) {
     stages_ = folder.empty() ? std::vector<Stage>() : ListStages(folder);
-    current_.reset();
+    progress_.Leave();
     records_ = file_.Read(complaints_, &refused_);
     FillMenu();
 }
@@ -43,25 +43,17 @@ void StagePlay::Play(int index) {
     emit StageChosen(index, stages_[index].path);
 }
 
-// Only once it started: a map refused in a box leaves the game in progress as it was.
-void StagePlay::Started(int index) {
-    current_ = index;
-    ticks_ = 0;
-}
-
-QString StagePlay::Finished(int lives) {
-    if (!current_) return {};
-    finished_ = current_;
-    const StageRecord result{ticks_ * PlayerTickPeriod / 100, lives,
+void StagePlay::Finished(int stage, int tenths, int lives) {
+    finished_ = stage;
+    const StageRecord result{tenths, lives,
                              QDate::currentDate().toString(Qt::ISODate).toStdString()};
-    current_.reset();
-    if (!records_.Offer(stages_[*finished_].fileName, result)) return {};
+    if (!records_.Offer(stages_[stage].fileName, result)) return;
     // A file refused at the start is the player's to mend: it is never written over.
     const bool kept = refused_.isEmpty() && file_.Write(records_, complaints_);
     FillMenu();
-    if (kept || std::exchange(toldUnkept_, true)) return {};
-    return tr("\n\n記録をファイル %1 に残せません。記録はゲームを閉じるまで覚えておきます。")
-        .arg(file_.Path());
+    if (kept || std::exchange(toldUnkept_, true)) return;
+    finishNote_ = tr("\n\n記録をファイル %1 に残せません。記録はゲームを閉じるまで覚えておきます。")
+                      .arg(file_.Path());
 }
 
 void StagePlay::AfterFinishBox() {

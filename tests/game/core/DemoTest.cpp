@@ -32,7 +32,7 @@ class ScriptedGame {
     ScriptedGame(const std::string& mapPath, std::uint32_t seed)
         : recorder_([this] { return now_; }), mapPath_(mapPath) {
         PrepareGame(state, seed);
-        state.Recorder = &recorder_;
+        state.Listeners.Set(ListenerRole::DemoRecorder, &recorder_);
     }
 
     void Run(const std::string& script) {
@@ -501,7 +501,7 @@ TEST_F(DemoTest, RecordingChangesNothingInTheGame) {
     ScriptedGame recorded(BundledMap("05-winding-ways.wad"), 31);
     recorded.Run(script);
     ScriptedGame plain(BundledMap("05-winding-ways.wad"), 31);
-    plain.state.Recorder = nullptr;
+    plain.state.Listeners.Set(ListenerRole::DemoRecorder, nullptr);
     plain.Run(script);
     EXPECT_EQ(StateDigest(plain.state), StateDigest(recorded.state));
     EXPECT_TRUE(plain.view.picture == recorded.view.picture) << "the window shows something else";

@@ -26,7 +26,7 @@ class PlayedSounds : public SoundSink {
 };
 
 // Counts what reaches the recorder behind the sounds.
-class CountingRecorder : public GameRecorder {
+class CountingRecorder : public GameListener {
   public:
     void GameStarting(const GameState&) override { ++starts; }
     void EventHandled(const GameState&, GameEvent event, int first, int) override {
@@ -43,12 +43,15 @@ Played Effect(GameSound sound) {
 class GameSoundsTest : public GameFixture {
   protected:
     GameSoundsTest() {
-        state.Recorder = &sounds;
+        // The recorder behind the sounds in the demo recorder's place, set up last: the list
+        // keeps the order, whatever the set-up's.
+        state.Listeners.Set(ListenerRole::Sound, &sounds);
+        state.Listeners.Set(ListenerRole::DemoRecorder, &next);
         sounds.SetEffectsOn(true);
         MazeGrid grid = OpenField();
         grid.At(10, 8) = CellWall;
         Place(grid, 10, 10, North);
-        sounds.GameStarting(state);
+        TellGameStarting(state);
     }
     void Step(PlayerAction action) {
         QueueAction(state, action);
@@ -57,7 +60,7 @@ class GameSoundsTest : public GameFixture {
 
     PlayedSounds sink;
     CountingRecorder next;
-    GameSounds sounds{sink, &next};
+    GameSounds sounds{sink};
 };
 
 }  // namespace

@@ -42,9 +42,9 @@ TEST(DemoSession, RecordsOnItsClockAndReplaysAtThatPace) {
     recorded.now += 100;
     PlayerTick(recorded.state, recorded.view);
     recorded.now += 50;
-    recorded.session.RecordPause(true);
+    TellPaused(recorded.state, true);
     recorded.now += 150;
-    recorded.session.RecordPause(false);
+    TellPaused(recorded.state, false);
     recorded.now += 200;
     PlayerTick(recorded.state, recorded.view);
     recorded.session.Save();

@@ -16,6 +16,7 @@
 #include <iterator>
 
 #include "app/SettingsStore.h"
+#include "game/core/DemoFile.h"
 #include "game/core/PlayerTick.h"
 #include "game/sound/SoundEffects.h"
 #include "game/sound/SoundMixer.h"
@@ -165,13 +166,13 @@ TEST_F(GameSoundTest, EffectsAreWrittenInOrderAtTheirTicks) {
 TEST_F(GameSoundTest, SilentUnlessAskedAndMutedByM) {
     // Without sound nothing is opened and nothing listens to the rules.
     EXPECT_FALSE(window->findChild<SoundChoices*>()->Audio().IsOpen());
-    EXPECT_EQ(window->State().Recorder, nullptr);
+    EXPECT_EQ(window->State().Listeners.In(ListenerRole::Sound), nullptr);
     Press(Qt::Key_M);
     EXPECT_TRUE(Named<QAction>(*window, "soundAction")->isChecked());
-    EXPECT_NE(window->State().Recorder, nullptr);
+    EXPECT_NE(window->State().Listeners.In(ListenerRole::Sound), nullptr);
     Press(Qt::Key_M);
     EXPECT_FALSE(Named<QAction>(*window, "soundAction")->isChecked());
-    EXPECT_EQ(window->State().Recorder, nullptr);
+    EXPECT_EQ(window->State().Listeners.In(ListenerRole::Sound), nullptr);
     // A tick while muted writes silence only.
     window->Command(PlayerCommand::StepForward);
     window->TickPlayer();
@@ -364,4 +365,27 @@ TEST_F(GameSoundTest, VolumeStepsArePlayedSixDecibelsApart) {
                 peaks[3]);
     for (int volume = 1; volume < 4; ++volume)
         EXPECT_NEAR(peaks[volume] - peaks[volume - 1], 6.0, 0.2) << "volume " << volume + 1;
+}
+
+// --record set up after the sound was turned on keeps the sound listening: each has a place of
+// its own among the rules' listeners, and both hear the step.
+TEST_F(GameSoundTest, ARecordingSetUpAfterTheSoundKeepsTheSound) {
+    Press(Qt::Key_M);
+    GameListener* sound = window->State().Listeners.In(ListenerRole::Sound);
+    ASSERT_NE(sound, nullptr);
+    const std::string demoPath = folder.File("later.demo");
+    window->RecordInto(demoPath);
+    window->StartMap(QString::fromStdString(mapPath));
+    window->State().Player = {10, 10, North};
+    EXPECT_EQ(window->State().Listeners.In(ListenerRole::Sound), sound);
+    EXPECT_NE(window->State().Listeners.In(ListenerRole::DemoRecorder), nullptr);
+    const GameAudio& audio = window->findChild<SoundChoices*>()->Audio();
+    window->TickPlayer();
+    window->Command(PlayerCommand::StepForward);
+    window->TickPlayer();  // onto new floor: heard, and recorded
+    TakeFrames(audio, FramesFor(200));
+    window->Demos().Save();
+    EXPECT_EQ(ReadDemoFile(demoPath).events.back().kind, GameEvent::PlayerTick);
+    const auto samples = Written();
+    EXPECT_GE(Find(samples, SynthesiseClips()[static_cast<int>(GameSound::NewFloorStep)], 0), 0);
 }

@@ -18,19 +18,29 @@ enum class GameEvent : std::uint8_t {
 };
 inline constexpr int FirstGameEvent = 1, LastGameEvent = 9;
 
-// What a recorder hears from the rules: a new game on a map, then every event once the rules
-// have handled it, in that order. Output only: nothing here changes the game.
-class GameRecorder {
+// What a listener hears from the rules: a new game on a map, then every event once the rules
+// have handled it, in that order; and the game held or let go, an event of its own that the
+// session (not the rules) tells. Output only: nothing here changes the game. A listener hears
+// the rules from the state's list and passes nothing on to another.
+class GameListener {
   public:
-    virtual ~GameRecorder() = default;
+    virtual ~GameListener() = default;
 
     // The map is in MapCells and EnemyNumber; the actors are not placed yet.
     virtual void GameStarting(const GameState& state) = 0;
     virtual void EventHandled(const GameState& state, GameEvent event, int first = 0,
                               int second = 0) = 0;
+    virtual void Paused(const GameState& /*state*/, bool /*paused*/) {}
 };
 
-// Tells the state's recorder, when it has one.
+// Tells every listener of the state, in the list's order.
 inline void RecordEvent(const GameState& state, GameEvent event, int first = 0, int second = 0) {
-    if (state.Recorder) state.Recorder->EventHandled(state, event, first, second);
+    state.Listeners.ForEach(
+        [&](GameListener& listener) { listener.EventHandled(state, event, first, second); });
+}
+inline void TellGameStarting(const GameState& state) {
+    state.Listeners.ForEach([&](GameListener& listener) { listener.GameStarting(state); });
+}
+inline void TellPaused(const GameState& state, bool paused) {
+    state.Listeners.ForEach([&](GameListener& listener) { listener.Paused(state, paused); });
 }
