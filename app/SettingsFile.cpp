@@ -19,42 +19,54 @@ constexpr std::uint64_t MaxSettingsBytes = 1 << 20;
 
 }  // namespace
 
-QString SettingsFileFault(const QString& path) {
+std::optional<SettingsText> ReadSettingsText(const QString& path, QString* why) {
     using Fault = SmallFile::Fault;
     const SmallFile file = ReadSmallFile(QFile::encodeName(path).toStdString(), MaxSettingsBytes);
     switch (file.fault) {
         case Fault::None:
             break;
         case Fault::CannotOpen:
-            if (file.error == ENOENT) return {};
+            if (file.error == ENOENT) return SettingsText();
             [[fallthrough]];
         case Fault::CannotRead:
-            return QStringLiteral("cannot be read (%1)").arg(SystemErrorText(file.error));
+            *why = QStringLiteral("cannot be read (%1)").arg(SystemErrorText(file.error));
+            return std::nullopt;
         case Fault::NotAFile:
-            return QStringLiteral("not a plain file");
+            *why = QStringLiteral("not a plain file");
+            return std::nullopt;
         case Fault::TooLarge:
-            return QStringLiteral("too large for a settings file");
+            *why = QStringLiteral("too large for a settings file");
+            return std::nullopt;
     }
-    if (std::find(file.bytes.begin(), file.bytes.end(), '\0') != file.bytes.end())
-        return QStringLiteral("not a text file");
-    return {};
+    // A zero byte is binary: rewriting it with the settings would destroy it.
+    if (std::find(file.bytes.begin(), file.bytes.end(), '\0') != file.bytes.end()) {
+        *why = QStringLiteral("not a text file");
+        return std::nullopt;
+    }
+    auto text = SettingsText::Parse(QByteArray(reinterpret_cast<const char*>(file.bytes.data()),
+                                               static_cast<qsizetype>(file.bytes.size())));
+    if (!text) *why = QStringLiteral("does not read as settings");
+    return text;
 }
 
-std::unique_ptr<const QSettings> OpenSettingsFile(const QString& name, QTextStream& complaints) {
+SettingsFile ReadSettingsFile(const QString& path) {
+    QString why;
+    return {path, ReadSettingsText(path, &why).value_or(SettingsText())};
+}
+
+std::unique_ptr<const SettingsFile> OpenSettingsFile(const QString& name, QTextStream& complaints) {
     const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                          u'/' + name + u'/' + name + QStringLiteral(".conf");
-    // Read without waiting: a pipe here would otherwise hold the program before its window.
-    if (const QString wrong = SettingsFileFault(path); !wrong.isEmpty()) {
+    QString wrong;
+    if (auto text = ReadSettingsText(path, &wrong))
+        return std::make_unique<const SettingsFile>(SettingsFile{path, std::move(*text)});
+    if (wrong != u"does not read as settings") {
         complaints << path << QStringLiteral(": ") << wrong << QStringLiteral("; ignored")
                    << Qt::endl;
         return nullptr;
     }
-    auto settings = std::make_unique<const QSettings>(path, QSettings::IniFormat);
-    settings->allKeys();  // QSettings reads the file, and learns its status, at the first look
-    if (settings->status() != QSettings::FormatError) return settings;
     // Text that does not read as settings is the user's, not ours to rewrite: moved aside
     // before the defaults are used, so that what the program writes later goes to a new file.
-    settings.reset();
     const QByteArray from = QFile::encodeName(path);
     const FileCalls& calls = CurrentFileCalls();
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -66,7 +78,7 @@ std::unique_ptr<const QSettings> OpenSettingsFile(const QString& name, QTextStre
         if (calls.Rename(from.constData(), to.constData()) != 0) break;
         complaints << path << QStringLiteral(": does not read as settings; moved to ") << aside
                    << Qt::endl;
-        return std::make_unique<const QSettings>(path, QSettings::IniFormat);
+        return std::make_unique<const SettingsFile>(SettingsFile{path, SettingsText()});
     }
     complaints << path << QStringLiteral(": does not read as settings and cannot be moved aside (")
                << SystemErrorText(errno) << QStringLiteral("); ignored") << Qt::endl;
@@ -80,14 +92,8 @@ std::optional<bool> ParseYesNo(const QString& text) {
     return std::nullopt;
 }
 
-bool SettingsReader::Readable() {
-    if (settings_.status() == QSettings::NoError) return true;
-    complaints_ << settings_.fileName() << QStringLiteral(": cannot be read; ignored") << Qt::endl;
-    return false;
-}
-
 std::optional<bool> SettingsReader::YesNo(const QString& key) {
-    const auto text = Text(key);
+    const auto text = file_.text.Value(key);
     if (!text) return std::nullopt;
     const auto value = ParseYesNo(*text);
     if (!value) Complain(key, *text, QStringLiteral("true or false"));
@@ -95,7 +101,7 @@ std::optional<bool> SettingsReader::YesNo(const QString& key) {
 }
 
 std::optional<int> SettingsReader::Number(const QString& key, int lowest, int highest) {
-    const auto text = Text(key);
+    const auto text = file_.text.Value(key);
     if (!text) return std::nullopt;
     bool ok = false;
     const int value = text->trimmed().toInt(&ok);
@@ -105,7 +111,7 @@ std::optional<int> SettingsReader::Number(const QString& key, int lowest, int hi
 }
 
 std::optional<QRect> SettingsReader::Rectangle(const QString& key) {
-    const auto text = Text(key);
+    const auto text = file_.text.Value(key);
     if (!text) return std::nullopt;
     const QStringList words = text->simplified().split(u' ');
     std::array<int, 4> values{};
@@ -121,12 +127,7 @@ std::optional<QRect> SettingsReader::Rectangle(const QString& key) {
     return std::nullopt;
 }
 
-std::optional<QString> SettingsReader::Text(const QString& key) {
-    if (!settings_.contains(key)) return std::nullopt;
-    return settings_.value(key).toString();
-}
-
 void SettingsReader::Complain(const QString& key, const QString& value, const QString& wanted) {
-    complaints_ << settings_.fileName() << QStringLiteral(": ") << key << QStringLiteral("=")
-                << value << QStringLiteral(" ignored: not ") << wanted << Qt::endl;
+    complaints_ << file_.path << QStringLiteral(": ") << key << QStringLiteral("=") << value
+                << QStringLiteral(" ignored: not ") << wanted << Qt::endl;
 }

@@ -4,14 +4,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTextStream>
 #include <string>
 #include <string_view>
 
 #include "app/ErrorTexts.h"
 #include "app/SettingsFile.h"
-#include "app/SettingsFormat.h"
 #include "mapfile/FileCalls.h"
 #include "mapfile/FileDescriptor.h"
 #include "mapfile/FileError.h"
@@ -24,37 +22,66 @@ void TellOnStandardError(const QString& line) {
     QTextStream(stderr) << line << Qt::endl;
 }
 
-QVariantMap ValuesOf(const QSettings& settings) {
-    QVariantMap values;
-    for (const QString& key : settings.allKeys())
-        values.insert(key, settings.value(key));
-    return values;
+// Whether `text`, read from the file, says `value`: "yes" says true as "true" does.
+bool Says(const QString& text, const QVariant& value) {
+    switch (value.metaType().id()) {
+        case QMetaType::Bool:
+            return ParseYesNo(text) == value.toBool();
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong: {
+            bool ok = false;
+            const qlonglong number = text.trimmed().toLongLong(&ok);
+            return ok && number == value.toLongLong();
+        }
+        default:
+            return text == value.toString();
+    }
+}
+
+// The text a value reads back as.
+QString TextOf(const QVariant& value) {
+    return SettingValueFromText(SettingValueText(value));
 }
 
 }  // namespace
 
-SettingsStore::SettingsStore(const QSettings& read, Tell tell)
-    : path_(read.fileName()),
+SettingsStore::SettingsStore(const SettingsFile& read, Tell tell)
+    : path_(read.path),
       tell_(tell ? std::move(tell) : Tell(TellOnStandardError)),
-      values_(ValuesOf(read)),
-      seen_(Current()) {}
+      text_(read.text),
+      seen_(Current()) {
+    for (const QString& key : text_.Keys())
+        mine_.insert(key, *text_.Value(key));
+}
 
 SettingsStore::~SettingsStore() {
     Write();
 }
 
 bool SettingsStore::Contains(const QString& key) const {
-    return pending_.contains(key) || values_.contains(key);
+    return pending_.contains(key) || text_.Value(key).has_value();
 }
 
 QVariant SettingsStore::Value(const QString& key) const {
     if (const auto it = pending_.find(key); it != pending_.end()) return *it;
-    return values_.value(key);
+    if (const auto text = text_.Value(key)) return *text;
+    return {};
+}
+
+void SettingsStore::Assume(const SettingValues& values) {
+    for (const SettingValue& value : values)
+        if (!mine_.contains(value.key)) mine_.insert(value.key, TextOf(value.value));
 }
 
 void SettingsStore::Set(const SettingValues& values) {
-    for (const SettingValue& value : values)
+    for (const SettingValue& value : values) {
+        if (const auto it = mine_.find(value.key); it != mine_.end() && Says(*it, value.value))
+            continue;
+        mine_.insert(value.key, TextOf(value.value));
         pending_.insert(value.key, value.value);
+    }
     Write();
 }
 
@@ -72,17 +99,13 @@ SettingsStore::Identity SettingsStore::Current() const {
 bool SettingsStore::ReadAgain() {
     // Checked as at the start: a pipe would hold the program, and what is no settings file is
     // not ours to write over.
-    if (const QString fault = SettingsFileFault(path_); !fault.isEmpty()) {
+    QString fault;
+    auto text = ReadSettingsText(path_, &fault);
+    if (!text) {
         tell_(path_ + QStringLiteral(": ") + fault + QStringLiteral("; not written"));
         return false;
     }
-    const QSettings settings(path_, QSettings::IniFormat);
-    QVariantMap values = ValuesOf(settings);
-    if (settings.status() == QSettings::FormatError) {
-        tell_(path_ + QStringLiteral(": does not read as settings; not written"));
-        return false;
-    }
-    values_ = std::move(values);
+    text_ = std::move(*text);
     return true;
 }
 
@@ -99,17 +122,19 @@ void SettingsStore::Write() {
             if (!ReadAgain()) return;
             seen_ = Current();
         }
-        QVariantMap merged = values_;
-        for (auto it = pending_.begin(); it != pending_.end(); ++it)
-            merged.insert(it.key(), it.value());
-        const QByteArray bytes = FormatSettings(merged);
+        SettingsText merged = text_;
+        for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+            const auto now = merged.Value(it.key());
+            if (!now || !Says(*now, it.value())) merged.Set(it.key(), it.value());
+        }
+        const QByteArray bytes = merged.Bytes();
         // Nothing reads differently: the file stays as the user left it.
-        if (seen_.exists && bytes == FormatSettings(values_)) {
+        if (seen_.exists && bytes == text_.Bytes()) {
             pending_.clear();
             return;
         }
         ReplaceFile(path, std::string_view(bytes.constData(), bytes.size()), FileOwner::User);
-        values_ = std::move(merged);
+        text_ = std::move(merged);
         pending_.clear();
         seen_ = Current();
     } catch (const FileError& error) {

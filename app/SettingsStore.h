@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-class QSettings;
+#include "app/SettingsText.h"
+
+struct SettingsFile;
 
 struct SettingValue {
     QString key;  // with its group: "choices/keep"
@@ -15,21 +17,23 @@ struct SettingValue {
 };
 using SettingValues = std::vector<SettingValue>;
 
-// A program's settings file as the program keeps it: the values QSettings read at start, and
-// the file written with mapfile/ReplaceFile whenever a value changes, in QSettings's own INI
-// form (app/SettingsFormat.h), so the programs never write through QSettings. The file is the
-// user's: a link to it is followed and stays a link, an existing file keeps its owner and
-// mode, a new one gets the umask's mode and the folders it lacks. Keys the program does not
-// know are written back as QSettings read them. A file that another program changed since it
-// was read or written here is read again before the write, so that only the values set here
-// since are laid over it; meanwhile the folder is locked against the program's other windows.
+// A program's settings file as the program keeps it: read at start, and written with
+// mapfile/ReplaceFile whenever the program changes a value. The file is the user's: a write
+// changes only the values this program changed (app/SettingsText.h), every other line stays
+// as it was, a link to it is followed and stays a link, an existing file keeps its owner and
+// mode, a new one gets the umask's mode and the folders it lacks.
+//
+// Programs side by side (two windows of the game) keep each other's choices: a write lays
+// only the keys this program changed since it read the file over what the file holds now,
+// read again first when another program changed it, under a lock on the folder. A value set
+// as this program last had it is no change and writes nothing.
 class SettingsStore {
   public:
     // Says one line; by default on standard error.
     using Tell = std::function<void(const QString& line)>;
 
     // The values `read` holds, from a file that OpenSettingsFile let through.
-    explicit SettingsStore(const QSettings& read, Tell tell = {});
+    explicit SettingsStore(const SettingsFile& read, Tell tell = {});
     // Values still waiting after a failed write are tried once more as the program ends.
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -39,9 +43,12 @@ class SettingsStore {
     bool Contains(const QString& key) const;
     QVariant Value(const QString& key) const;
 
-    // Sets the values and writes the file once, when any of them reads differently from what
-    // the file holds. A write that fails is told in one line naming the file and the reason;
-    // the file stays as it was and the values wait for the next write.
+    // What the program shows for keys the file did not hold when it was read (its defaults):
+    // setting them to these later is no change.
+    void Assume(const SettingValues& values);
+    // Sets the values and writes the file once, when any of them changed here. A write that
+    // fails is told in one line naming the file and the reason; the file stays as it was and
+    // the values wait for the next write.
     void Set(const SettingValues& values);
 
   private:
@@ -59,7 +66,8 @@ class SettingsStore {
 
     QString path_;
     Tell tell_;
-    QVariantMap values_;   // as the file holds them
-    QVariantMap pending_;  // set here, not yet written
+    SettingsText text_;                // as the file holds it
+    QMap<QString, QString> mine_;      // each value as this program last had it
+    QMap<QString, QVariant> pending_;  // changed here, not yet written
     Identity seen_;
 };

@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QSettings>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SettingsFile.h"
 #include "app/SettingsStore.h"
 #include "game/core/DemoFile.h"
 #include "game/core/StageRecords.h"
@@ -108,7 +108,7 @@ std::vector<FileKind> Kinds() {
              // A value no other write gives, so that the store never finds the file already
              // as it would write it and leaves it (and its temporaries) alone.
              static int writes = 0;
-             SettingsStore store(QSettings(QString::fromStdString(path), QSettings::IniFormat),
+             SettingsStore store(ReadSettingsFile(QString::fromStdString(path)),
                                  [](const QString&) {});
              store.Set({{"choices/enemySpeed", i},
                         {"write/by", QStringLiteral("%1-%2").arg(::getpid()).arg(++writes)}});

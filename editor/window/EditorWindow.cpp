@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
-#include <QSettings>
 #include <QTextStream>
 #include <QToolButton>
 #include <algorithm>
@@ -133,9 +132,8 @@ GridOverlay OverlayOf(const EditingTools& tools, const MazeGrid& maze) {
 
 }  // namespace
 
-int ReadZoom(const QSettings& settings, QTextStream& complaints) {
+int ReadZoom(const SettingsFile& settings, QTextStream& complaints) {
     SettingsReader read(settings, complaints);
-    if (!read.Readable()) return MinGridZoom;
     return read.Number(ZoomKey, MinGridZoom, MaxGridZoom).value_or(MinGridZoom);
 }
 

@@ -21,12 +21,12 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class EnemyCountBox;
-class QSettings;
+struct SettingsFile;
 class SettingsStore;
 class QTextStream;
 
 // The zoom kept in the settings; a value out of 1..4 is said in `complaints` and not used.
-int ReadZoom(const QSettings& settings, QTextStream& complaints);
+int ReadZoom(const SettingsFile& settings, QTextStream& complaints);
 
 // The map editor's window: the grid picture, Clear, Save and Load, and the enemy count. It
 // shows the document and forwards what the user does; the document holds the maze, the number

@@ -1,6 +1,5 @@
 #include "game/window/GamePreferences.h"
 
-#include <QSettings>
 #include <QTextStream>
 #include <iterator>
 
@@ -9,10 +8,9 @@
 #include "game/core/DisplayOptions.h"
 #include "game/core/EnemyTick.h"
 
-GamePreferences GamePreferences::Read(const QSettings& settings, QTextStream& complaints) {
+GamePreferences GamePreferences::Read(const SettingsFile& settings, QTextStream& complaints) {
     GamePreferences preferences;
     SettingsReader read(settings, complaints);
-    if (!read.Readable()) return preferences;
     namespace Key = GameSettingKeys;
     preferences.arrowKeys = read.YesNo(Key::ArrowKeys).value_or(true);
     preferences.keepChoices = read.YesNo(Key::KeepChoices).value_or(false);

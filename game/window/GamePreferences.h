@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-class QSettings;
+struct SettingsFile;
 class QTextStream;
 
 // The keys of ~/.config/mazegame/mazegame.conf.
@@ -44,5 +44,5 @@ struct GamePreferences {
 
     // A value that cannot be used is left out, with one line in `complaints` naming the file,
     // the key and the value; a file that cannot be read at all gives the defaults.
-    static GamePreferences Read(const QSettings& settings, QTextStream& complaints);
+    static GamePreferences Read(const SettingsFile& settings, QTextStream& complaints);
 };

@@ -280,6 +280,10 @@ void GameWindow::UsePreferences(const GamePreferences& preferences, SettingsStor
     holdWhenInactiveAction_->setChecked(preferences.holdWhenInactive);
     keys_.arrowKeys = preferences.arrowKeys;
     store_ = store;
+    // What the window shows before the kept choices are applied: the defaults, which the
+    // file may not hold. Storing them later is then no change, and writes over nothing
+    // another window of the game kept meanwhile.
+    if (store_) store_->Assume(KeptChoices());
     sound_->Use(preferences);
     if (!preferences.keepChoices) return;
     if (preferences.windowGeometry) PlaceWindow(*preferences.windowGeometry);
@@ -294,8 +298,11 @@ void GameWindow::Store(const SettingValues& values) {
 }
 
 void GameWindow::StoreChoices() {
-    if (!keepChoicesAction_->isChecked()) return;
     // One write for them all.
+    if (keepChoicesAction_->isChecked()) Store(KeptChoices());
+}
+
+SettingValues GameWindow::KeptChoices() const {
     SettingValues choices;
     if (enemySpeedChoice_) choices.push_back({GameSettingKeys::EnemySpeed, *enemySpeedChoice_});
     if (viewSizeChoice_) choices.push_back({GameSettingKeys::ViewSize, *viewSizeChoice_});
@@ -310,7 +317,7 @@ void GameWindow::StoreChoices() {
                                                                 .arg(place.y())
                                                                 .arg(place.width())
                                                                 .arg(place.height())});
-    Store(choices);
+    return choices;
 }
 
 void GameWindow::PlaceWindow(const QRect& kept) {

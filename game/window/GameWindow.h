@@ -127,6 +127,7 @@ class GameWindow : public QMainWindow, private GameView {
     void ShowCaption();
     // The kept choices, written while keeping is on.
     void StoreChoices();
+    SettingValues KeptChoices() const;
     void Store(const SettingValues& values);
 
     // GameView

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QSettings>
 #include <QStringList>
 #include <cerrno>
 #include <filesystem>
 #include <string>
 
+#include "app/SettingsFile.h"
 #include "app/SettingsStore.h"
 #include "mapfile/FileCalls.h"
 #include "testing/TempFolder.h"
@@ -38,7 +38,7 @@ mode_t ModeOf(const std::string& path) {
 // A store of the file at `path`, with the lines it tells.
 struct StoreOf {
     explicit StoreOf(const std::string& path)
-        : store(QSettings(QString::fromStdString(path), QSettings::IniFormat),
+        : store(ReadSettingsFile(QString::fromStdString(path)),
                 [this](const QString& line) { told << line; }) {}
     QStringList told;
     SettingsStore store;
@@ -56,8 +56,10 @@ TEST(SettingsStore, WrittenWhenAValueChangesAndOnlyThen) {
     // The same value as the file holds: the user's spacing stays.
     store.Set({{"choices/enemySpeed", 2}});
     EXPECT_EQ(Text(file), "[choices]\nkeep = yes\nenemySpeed = 2\n");
+    // Only the value changed: the user's spacing stays, and the line the program did not
+    // change is kept byte for byte.
     store.Set({{"choices/enemySpeed", 4}, {"sound/on", true}});
-    EXPECT_EQ(Text(file), "[choices]\nenemySpeed=4\nkeep=yes\n\n[sound]\non=true\n");
+    EXPECT_EQ(Text(file), "[choices]\nkeep = yes\nenemySpeed = 4\n\n[sound]\non=true\n");
     EXPECT_EQ(store.Value("choices/enemySpeed").toInt(), 4);
     EXPECT_TRUE(store.Contains("sound/on"));
     EXPECT_FALSE(store.Contains("sound/volume"));
@@ -76,7 +78,7 @@ TEST(SettingsStore, WhatAnotherProgramWroteMeanwhileIsKept) {
     Write(file, "[choices]\nkeep=false\nviewSize=1\n[other]\nnote=from elsewhere\n");
     of.store.Set({{"choices/enemySpeed", 5}});
     EXPECT_EQ(Text(file),
-              "[choices]\nenemySpeed=5\nkeep=false\nviewSize=1\n\n[other]\nnote=from elsewhere\n");
+              "[choices]\nenemySpeed=5\nkeep=false\nviewSize=1\n[other]\nnote=from elsewhere\n");
     // Removed meanwhile: only what is set from now on.
     fs::remove(file);
     of.store.Set({{"choices/viewSize", 2}});
@@ -146,7 +148,7 @@ TEST(SettingsStore, AFailedWriteIsToldOnStandardErrorByDefaultAndTriedAgainAtThe
     TempFolder folder;
     const std::string file = folder.File("mazeedit.conf");
     {
-        SettingsStore store{QSettings(QString::fromStdString(file), QSettings::IniFormat)};
+        SettingsStore store{ReadSettingsFile(QString::fromStdString(file))};
         FileCalls calls = SystemFileCalls();
         calls.Rename = [](const char*, const char*) { return errno = EIO, -1; };
         const ScopedFileCalls scoped(calls);
@@ -235,5 +237,38 @@ TEST(SettingsStore, WhatIsNoLongerASettingsFileIsNotWrittenOver) {
         }
         EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"mazegame.conf"})
             << c.name;
+    }
+}
+
+// Two programs on one file (two windows of the game), each changing keys of its own, in
+// either order: each write lays only what its program changed over what the file holds, so
+// both changes stay; storing what a program read, or what it assumed for a key the file did
+// not hold, writes nothing.
+TEST(SettingsStore, TwoStoresOnOneFileKeepEachOthersChanges) {
+    for (const bool firstWritesFirst : {true, false}) {
+        TempFolder folder;
+        const std::string file = folder.File("mazegame.conf");
+        Write(file, "[choices]\nkeep=true   # both keep\nmapShown=false\n");
+        StoreOf first(file), second(file);
+        // What each window shows for the keys the file lacks.
+        for (StoreOf* of : {&first, &second})
+            of->store.Assume({{"sound/on", false}, {"choices/mapShown", true}});
+        // The first turns the sound on; the second shows the map.
+        const auto firstChanges = [&] {
+            first.store.Set({{"sound/on", true}, {"choices/mapShown", false}});
+        };
+        const auto secondChanges = [&] {
+            second.store.Set({{"sound/on", false}, {"choices/mapShown", true}});
+        };
+        if (firstWritesFirst) firstChanges();
+        secondChanges();
+        if (!firstWritesFirst) firstChanges();
+        // Both quit, each storing all its choices once more: nothing changed, nothing written.
+        firstChanges();
+        secondChanges();
+        EXPECT_EQ(Text(file),
+                  "[choices]\nkeep=true   # both keep\nmapShown=true\n\n[sound]\non=true\n")
+            << firstWritesFirst;
+        EXPECT_TRUE(first.told.isEmpty() && second.told.isEmpty()) << firstWritesFirst;
     }
 }

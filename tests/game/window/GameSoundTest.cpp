@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -15,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/SettingsFile.h"
 #include "app/SettingsStore.h"
 #include "game/core/DemoFile.h"
 #include "game/core/PlayerTick.h"
@@ -198,7 +198,7 @@ TEST_F(GameSoundTest, TheIKeyDescribesTheView) {
 
 TEST_F(GameSoundTest, ChoicesAreKeptWithTheOthers) {
     const QString file = QString::fromStdString(folder.File("mazegame.conf"));
-    SettingsStore store{QSettings(file, QSettings::IniFormat)};
+    SettingsStore store{ReadSettingsFile(file)};
     GamePreferences preferences;
     window->UsePreferences(preferences, &store);
     Named<QAction>(*window, "soundAction")->trigger();
@@ -214,8 +214,7 @@ TEST_F(GameSoundTest, ChoicesAreKeptWithTheOthers) {
     // The next start reads them back.
     QString said;
     QTextStream complaints(&said);
-    const GamePreferences read =
-        GamePreferences::Read(QSettings(file, QSettings::IniFormat), complaints);
+    const GamePreferences read = GamePreferences::Read(ReadSettingsFile(file), complaints);
     EXPECT_EQ(read.keptSound, true);
     EXPECT_EQ(read.volume, 2);
     EXPECT_EQ(read.keptGuide, true);

@@ -4,8 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
-#include <QSettings>
 #include <QTest>
 #include <QTextStream>
 #include <QTranslator>
@@ -37,7 +37,7 @@ class PlayersChoicesTest : public ::testing::Test {
     GamePreferences Read(QString* complaints = nullptr) {
         QString said;
         QTextStream stream(&said);
-        const QSettings settings(file, QSettings::IniFormat);
+        const SettingsFile settings = ReadSettingsFile(file);
         GamePreferences preferences = GamePreferences::Read(settings, stream);
         stream.flush();
         if (complaints) *complaints = said;
@@ -173,7 +173,7 @@ TEST_F(PlayersChoicesTest, KeptChoicesComeBackAsIfChosenAndOnlyWhenKept) {
 }
 
 TEST_F(PlayersChoicesTest, ChoicesAreWrittenOnlyWhileKeepingIsOn) {
-    SettingsStore store{QSettings(file, QSettings::IniFormat)};
+    SettingsStore store{ReadSettingsFile(file)};
     const auto window = StartedWith({}, &store);
     Named<QAction>(*window, "enemySpeedAction3")->trigger();
     Named<QAction>(*window, "hideMapAction")->trigger();
@@ -391,7 +391,7 @@ TEST_F(PlayersChoicesTest, TheWindowsPlaceIsKeptOnlyWhileKeepingIsOnAndComesBack
 
     // Written when the window closes, and only while keeping is on.
     WriteSettings("");
-    SettingsStore store{QSettings(file, QSettings::IniFormat)};
+    SettingsStore store{ReadSettingsFile(file)};
     auto window = StartedWith({}, &store);
     window->setGeometry(QRect(screen.topLeft() + QPoint(12, 34), size));
     window->close();
@@ -425,4 +425,73 @@ TEST(WindowPlace, OnTheScreenThatHoldsMostOfIt) {
     for (const Case& c : cases)
         EXPECT_EQ(PlaceOnScreens(c.kept, {left, right}), c.placed) << c.name;
     EXPECT_EQ(PlaceOnScreens({100, 80, 928, 691}, {}), std::nullopt);
+}
+
+// The README's settings examples, copied as a user copies them (comments after the values
+// included), read without a complaint as their comments say, come back in the window, and a
+// choice changed there rewrites its own value alone.
+TEST_F(PlayersChoicesTest, TheReadmesSettingsExamplesWorkAsWritten) {
+    QFile readme(QStringLiteral(MAZE_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    // Every indented block that starts with a section: the examples.
+    std::string examples;
+    bool inExample = false;
+    for (const QByteArray& line : readme.readAll().split('\n')) {
+        const QByteArray text = line.trimmed();
+        const bool indented = line.startsWith("    ");
+        if (indented && !inExample && text.startsWith('[')) inExample = true;
+        if (!indented) inExample = false;
+        if (inExample) examples += text.toStdString() + '\n';
+    }
+    ASSERT_NE(examples.find("arrowKeys=false   # "), std::string::npos) << examples;
+    ASSERT_NE(examples.find("[sound]"), std::string::npos) << examples;
+    WriteSettings(examples);
+    QString said;
+    GamePreferences read = Read(&said);
+    EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+    EXPECT_FALSE(read.arrowKeys);
+    EXPECT_TRUE(read.keepChoices);
+    EXPECT_EQ(read.enemySpeed, 5);
+    EXPECT_EQ(read.viewSize, 1);
+    EXPECT_EQ(read.mapShown, true);
+    EXPECT_EQ(read.windowGeometry, QRect(120, 80, 928, 691));
+    EXPECT_TRUE(read.holdWhenMinimized);
+    EXPECT_FALSE(read.holdWhenInactive);
+    EXPECT_EQ(read.keptSound, true);
+    EXPECT_EQ(read.volume, 4);
+    EXPECT_EQ(read.keptGuide, true);
+    EXPECT_TRUE(read.muteInBackground);
+
+    // Applied: the window shows them. No sound device is needed to tick the items.
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    {
+        SettingsStore store{ReadSettingsFile(file)};
+        const auto window = StartedWith(read, &store);
+        EXPECT_EQ(Named<QTimer>(*window, "enemyTimer")->interval(), EnemyPeriods[5]);
+        EXPECT_EQ(window->State().View.Width, 200);
+        EXPECT_FALSE(window->State().MapHidden);
+        EXPECT_TRUE(Named<QAction>(*window, "soundAction")->isChecked());
+        EXPECT_TRUE(Named<QAction>(*window, "holdWhenMinimizedAction")->isChecked());
+        Named<QAction>(*window, "enemySpeedAction3")->trigger();
+    }
+    qunsetenv("SDL_AUDIODRIVER");
+    // Every line as the user copied it but the value changed (and the window's place, which
+    // follows the screen it found).
+    const std::vector<std::uint8_t> bytes = ReadAllBytes(file.toStdString());
+    const QList<QByteArray> after = QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                               static_cast<qsizetype>(bytes.size()))
+                                        .split('\n');
+    const QList<QByteArray> before = QByteArray::fromStdString(examples).split('\n');
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (before[i].startsWith("enemySpeed=5")) {
+            EXPECT_EQ(after[i].toStdString(), "enemySpeed=3      # 0 (遅い) .. 5 (極速)");
+        } else if (before[i].startsWith("windowGeometry=")) {
+            EXPECT_TRUE(
+                after[i].endsWith("   # left top width height; back on a screen that exists"))
+                << after[i].toStdString();
+        } else {
+            EXPECT_EQ(after[i].toStdString(), before[i].toStdString());
+        }
+    }
 }
