@@ -7,8 +7,8 @@
 #include <cstring>
 #include <queue>
 
-#include "editor/core/EditingTools.h"
 #include "editor/core/MazeCheck.h"
+#include "editor/core/tools/EditingTools.h"
 #include "mapfile/RandomMaze.h"
 
 namespace {
@@ -139,7 +139,7 @@ BENCHMARK(BM_Tool_CopyAndPasteWholeInterior);
 void BM_Action_FillWholeFieldWithStepAndCheck(benchmark::State& run) {
     MazeDocument document;
     EditingTools tools(document);
-    tools.Choose(Tool::Fill);
+    tools.Choose("fill");
     for (auto _ : run) {
         tools.Press({14, 10}, false);
         benchmark::DoNotOptimize(document.Check());

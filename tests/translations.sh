@@ -7,7 +7,8 @@ shift 2
 work=$(mktemp -d /tmp/maze-translations-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 cp "$source/translations/maze_en.ts" "$work/maze_en.ts"
-"$lupdate" "$@" -ts "$work/maze_en.ts" -no-obsolete -locations none >/dev/null
+"$lupdate" "$@" -ts "$work/maze_en.ts" -no-obsolete -locations none \
+    -tr-function-alias QT_TRANSLATE_NOOP+=ToolText >/dev/null
 if ! diff -u "$source/translations/maze_en.ts" "$work/maze_en.ts"; then
     echo "the catalogue is out of date: cmake --build <dir> --target update_translations"
     exit 1

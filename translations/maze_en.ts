@@ -192,6 +192,49 @@
     </message>
 </context>
 <context>
+    <name>EditingTools</name>
+    <message>
+        <source>ペン</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>押したまま動かすと、通ったマスを最初のマスと同じ種類に塗ります</source>
+        <translation>Drag to paint every cell you cross the way the first cell turned</translation>
+    </message>
+    <message>
+        <source>直線</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>押した所から離した所まで、まっすぐにマスを塗ります</source>
+        <translation>A straight line of cells from where you press to where you let go</translation>
+    </message>
+    <message>
+        <source>四角</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>角から角まで壁で囲みます。Shift を押したままなら中も壁にします</source>
+        <translation>A room of wall from corner to corner; with Shift held, filled with wall</translation>
+    </message>
+    <message>
+        <source>塗りつぶし</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>クリックしたマスとつながった同じ種類のマスを、もう一方の種類にします</source>
+        <translation>Turns the area of the clicked cell&apos;s kind into the other kind</translation>
+    </message>
+    <message>
+        <source>選択</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>範囲を選びます。Ctrl+C でコピー、Ctrl+X で切り取り、Ctrl+V で貼り付け、Delete で壁にします</source>
+        <translation>Drag a selection; Ctrl+C copies, Ctrl+X cuts, Ctrl+V pastes, Delete turns it to wall</translation>
+    </message>
+</context>
+<context>
     <name>EditorSession</name>
     <message>
         <source>%1 はフォルダーではありません。</source>
@@ -237,14 +280,6 @@
         <translation>Maze Editor</translation>
     </message>
     <message>
-        <source>この迷路はゲームで遊べません: %1</source>
-        <translation>The game will refuse this maze: %1</translation>
-    </message>
-    <message>
-        <source>このまま保存しますか？</source>
-        <translation>Save it all the same?</translation>
-    </message>
-    <message>
         <source>迷路は保存されていません。閉じる前に保存しますか？</source>
         <translation>The maze has not been saved. Save it before closing?</translation>
     </message>
@@ -255,18 +290,6 @@
     <message>
         <source>矢印キーでマスを選び、スペースキーで壁と床を切り替えます。</source>
         <translation>Choose a cell with the arrow keys; Space turns it from wall to floor or back.</translation>
-    </message>
-    <message>
-        <source>列 %1、行 %2：%3</source>
-        <translation>Column %1, row %2: %3</translation>
-    </message>
-    <message>
-        <source>床</source>
-        <translation>floor</translation>
-    </message>
-    <message>
-        <source>壁</source>
-        <translation>wall</translation>
     </message>
     <message>
         <source>プレイ</source>
@@ -297,81 +320,8 @@
         <translation>Maze Editor</translation>
     </message>
     <message>
-        <source>%1
-は、この迷路を読み込むか保存したあとで、ほかで変更されています。上書きしますか？</source>
-        <translation>%1
-has been changed elsewhere since this maze was loaded or saved. Replace it?</translation>
-    </message>
-    <message numerus="yes">
-        <source>床のマス %n 個に、ほかの床から行けません。このままではゲームを終えられません。</source>
-        <translation>
-            <numerusform>%n floor cell cannot be reached from the rest, so no game on this maze can be finished.</numerusform>
-            <numerusform>%n floor cells cannot be reached from the rest, so no game on this maze can be finished.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>迷路は保存されていません。ほかのマップを開く前に保存しますか？</source>
-        <translation>The maze has not been saved. Save it before opening another map?</translation>
-    </message>
-    <message>
-        <source>%1。%2</source>
-        <translation>%1. %2</translation>
-    </message>
-    <message>
-        <source>ペン</source>
-        <translation>Pen</translation>
-    </message>
-    <message>
-        <source>直線</source>
-        <translation>Line</translation>
-    </message>
-    <message>
-        <source>四角</source>
-        <translation>Rectangle</translation>
-    </message>
-    <message>
-        <source>塗りつぶし</source>
-        <translation>Fill</translation>
-    </message>
-    <message>
-        <source>選択</source>
-        <translation>Select</translation>
-    </message>
-    <message>
-        <source>押したまま動かすと、通ったマスを最初のマスと同じ種類に塗ります</source>
-        <translation>Drag to paint every cell you cross the way the first cell turned</translation>
-    </message>
-    <message>
-        <source>押した所から離した所まで、まっすぐにマスを塗ります</source>
-        <translation>A straight line of cells from where you press to where you let go</translation>
-    </message>
-    <message>
-        <source>角から角まで壁で囲みます。Shift を押したままなら中も壁にします</source>
-        <translation>A room of wall from corner to corner; with Shift held, filled with wall</translation>
-    </message>
-    <message>
-        <source>クリックしたマスとつながった同じ種類のマスを、もう一方の種類にします</source>
-        <translation>Turns the area of the clicked cell&apos;s kind into the other kind</translation>
-    </message>
-    <message>
-        <source>範囲を選びます。Ctrl+C でコピー、Ctrl+X で切り取り、Ctrl+V で貼り付け、Delete で壁にします</source>
-        <translation>Drag a selection; Ctrl+C copies, Ctrl+X cuts, Ctrl+V pastes, Delete turns it to wall</translation>
-    </message>
-    <message>
-        <source>%1 (%2)：%3</source>
-        <translation>%1 (%2): %3</translation>
-    </message>
-    <message>
         <source>迷路の検査</source>
         <translation>Maze check</translation>
-    </message>
-    <message>
-        <source>選択範囲がありません</source>
-        <translation>Nothing selected</translation>
-    </message>
-    <message>
-        <source>クリップボードに迷路がありません</source>
-        <translation>The clipboard holds no maze</translation>
     </message>
 </context>
 <context>
@@ -729,6 +679,34 @@ cannot be played: %2</translation>
     </message>
 </context>
 <context>
+    <name>MazeFiles</name>
+    <message>
+        <source>%1
+は、この迷路を読み込むか保存したあとで、ほかで変更されています。上書きしますか？</source>
+        <translation>%1
+has been changed elsewhere since this maze was loaded or saved. Replace it?</translation>
+    </message>
+    <message>
+        <source>このまま保存しますか？</source>
+        <translation>Save it all the same?</translation>
+    </message>
+    <message>
+        <source>この迷路はゲームで遊べません: %1</source>
+        <translation>The game will refuse this maze: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>床のマス %n 個に、ほかの床から行けません。このままではゲームを終えられません。</source>
+        <translation>
+            <numerusform>%n floor cell cannot be reached from the rest, so no game on this maze can be finished.</numerusform>
+            <numerusform>%n floor cells cannot be reached from the rest, so no game on this maze can be finished.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>迷路は保存されていません。ほかのマップを開く前に保存しますか？</source>
+        <translation>The maze has not been saved. Save it before opening another map?</translation>
+    </message>
+</context>
+<context>
     <name>PlayStarter</name>
     <message>
         <source>ゲーム mazegame が見つかりません。探した場所:
@@ -818,6 +796,33 @@ If you choose No, it is deleted.</translation>
         <translation>
 
 The record cannot be kept in the file %1. It is remembered until the game closes.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolRow</name>
+    <message>
+        <source>列 %1、行 %2：%3</source>
+        <translation>Column %1, row %2: %3</translation>
+    </message>
+    <message>
+        <source>床</source>
+        <translation>floor</translation>
+    </message>
+    <message>
+        <source>壁</source>
+        <translation>wall</translation>
+    </message>
+    <message>
+        <source>%1。%2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>選択範囲がありません</source>
+        <translation>Nothing selected</translation>
+    </message>
+    <message>
+        <source>クリップボードに迷路がありません</source>
+        <translation>The clipboard holds no maze</translation>
     </message>
 </context>
 <context>
@@ -924,6 +929,10 @@ The record cannot be kept in the file %1. It is remembered until the game closes
     <message>
         <source>%1・%2・%3</source>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2)：%3</source>
+        <translation>%1 (%2): %3</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,11 @@ void SetKind(MazeGrid& maze, GridCell cell, bool open) {
     if (IsOpen(value) != open) value = open ? CellFloor : CellWall;
 }
 
+GridCell ClampToInterior(GridCell cell) {
+    return {std::clamp(cell.x, FirstInteriorColumn, LastInteriorColumn),
+            std::clamp(cell.y, FirstInteriorRow, LastInteriorRow)};
+}
+
 bool KindAfterToggle(const MazeGrid& maze, GridCell cell) {
     return !IsOpen(maze.At(cell.x, cell.y));
 }

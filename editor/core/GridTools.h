@@ -38,6 +38,9 @@ struct CellBlock {
 // outside the interior never change.
 void SetKind(MazeGrid& maze, GridCell cell, bool open);
 
+// The interior cell nearest to `cell`: where a drag that left the grid stands.
+GridCell ClampToInterior(GridCell cell);
+
 // The value a stroke paints after its first cell: the kind that cell took.
 bool KindAfterToggle(const MazeGrid& maze, GridCell cell);
 

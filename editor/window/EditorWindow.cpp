@@ -2,13 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,28 +14,24 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTextStream>
-#include <QToolButton>
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 
 #include "app/SettingsFile.h"
 #include "app/SettingsStore.h"
 #include "dialogs/DroppedFile.h"
 #include "dialogs/FileNames.h"
-#include "dialogs/MapFileFilters.h"
-#include "dialogs/MapFileMessages.h"
+#include "editor/window/ActionKeys.h"
 #include "editor/window/EditorSession.h"
 #include "editor/window/EnemyCountBox.h"
 #include "editor/window/FileChangeWatch.h"
 #include "editor/window/GameLauncher.h"
 #include "editor/window/GridPicture.h"
 #include "editor/window/GridView.h"
-#include "editor/window/MazeClipboard.h"
+#include "editor/window/MazeFiles.h"
 #include "editor/window/PlayStarter.h"
 #include "editor/window/RecoveryKeeper.h"
 #include "editor/window/ToolWords.h"
-#include "mapfile/MapFileError.h"
 #include "mapfile/RandomMaze.h"
 
 namespace {
@@ -62,72 +55,12 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
-bool IsUndoOrRedo(const QKeyEvent& event) {
-    return event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo) ||
-           QKeySequence(event.keyCombination()) == QKeySequence(Qt::CTRL | Qt::Key_Y);
-}
-
 // The editor's one window is a window to assistive technology (a frame, with its caption),
 // not the filler a plain top-level widget would be.
 QAccessibleInterface* MakeWindowAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("EditorWindow") && object && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
-}
-
-QAction* MakeAction(QWidget* window, const char* name, const QList<QKeySequence>& keys) {
-    auto* action = new QAction(window);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcuts(keys);
-    window->addAction(action);
-    return action;
-}
-
-// The key of a button runs the button's command at once, before the next key is read (a
-// button's own shortcut would click it only after its pressed look, some 100 ms later); the
-// button still shows its press for that moment.
-QAction* MakeButtonKey(QWidget* window, QAbstractButton* button, const char* name,
-                       const QKeySequence& key) {
-    QAction* action = MakeAction(window, name, {key});
-    QObject::connect(action, &QAction::triggered, button, [button] {
-        if (!button->isEnabled()) return;
-        button->setDown(true);
-        QTimer::singleShot(100, button, [button] { button->setDown(false); });
-        emit button->clicked(button->isChecked());
-    });
-    return action;
-}
-
-// The keys of the tools: the count box keeps them for itself while it has the focus.
-const char* const ToolKeyProperty = "toolKey";
-bool IsToolKey(const QAction* action) {
-    return action->property(ToolKeyProperty).toBool();
-}
-
-struct ToolControl {
-    Tool tool;
-    const char* buttonName;
-    const char* actionName;
-    Qt::Key key;
-};
-constexpr ToolControl ToolControls[] = {
-    {Tool::Pen, "penToolButton", "penToolAction", Qt::Key_P},
-    {Tool::Line, "lineToolButton", "lineToolAction", Qt::Key_L},
-    {Tool::Rectangle, "rectangleToolButton", "rectangleToolAction", Qt::Key_R},
-    {Tool::Fill, "fillToolButton", "fillToolAction", Qt::Key_F},
-    {Tool::Select, "selectToolButton", "selectToolAction", Qt::Key_S},
-};
-
-// The cells of the overlay: those the preview would change, with their new kind.
-GridOverlay OverlayOf(const EditingTools& tools, const MazeGrid& maze) {
-    GridOverlay overlay;
-    if (const auto preview = tools.Preview())
-        for (int x = 0; x < GridColumns; ++x)
-            for (int y = 0; y < GridRows; ++y)
-                if (preview->At(x, y) != maze.At(x, y))
-                    overlay.changes.push_back({{x, y}, IsOpen(preview->At(x, y))});
-    overlay.selection = tools.Selection();
-    return overlay;
 }
 
 }  // namespace
@@ -151,7 +84,8 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
       session_(std::make_unique<EditorSession>()),
       recovery_(std::make_unique<RecoveryKeeper>(document_, *dialogs_, *session_)),
       fileWatch_(std::make_unique<FileChangeWatch>(document_, *dialogs_)),
-      play_(std::make_unique<PlayStarter>(*dialogs_, *session_)) {
+      play_(std::make_unique<PlayStarter>(*dialogs_, *session_)),
+      files_(new MazeFiles(document_, *dialogs_, *recovery_, *fileWatch_, this)) {
     static const bool accessibleWindow = [] {
         QAccessible::installFactory(MakeWindowAccessible);
         return true;
@@ -178,7 +112,6 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     gridView_->setAccessibleName(tr("迷路"));
     gridView_->setAccessibleDescription(
         tr("矢印キーでマスを選び、スペースキーで壁と床を切り替えます。"));
-    gridView_->DescribeCell = [this](GridCell cell) { return DescribeCell(cell); };
     setTabOrder(clearButton_, saveButton_);
     setTabOrder(saveButton_, loadButton_);
     setTabOrder(loadButton_, enemyCountBox_);
@@ -187,8 +120,8 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     setTabOrder(playButton_, randomButton_);
 
     connect(clearButton_, &QPushButton::clicked, this, &EditorWindow::ClearMaze);
-    connect(saveButton_, &QPushButton::clicked, this, &EditorWindow::SaveMaze);
-    connect(loadButton_, &QPushButton::clicked, this, &EditorWindow::LoadMaze);
+    connect(saveButton_, &QPushButton::clicked, files_, &MazeFiles::SaveAs);
+    connect(loadButton_, &QPushButton::clicked, files_, &MazeFiles::Load);
     connect(playButton_, &QPushButton::clicked, this, &EditorWindow::PlayMaze);
     connect(randomButton_, &QPushButton::clicked, this,
             [this] { MakeRandomMaze(QRandomGenerator::global()->generate64()); });
@@ -202,11 +135,22 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     recovery_->setParent(this);
     connect(recovery_.get(), &RecoveryKeeper::Restored, this, [this] {
         ShowReadWork();
-        if (!document_.FileName().empty()) RememberFileName(document_.FileName());
+        fileWatch_->Rewatch();
+        if (!document_.FileName().empty()) files_->RememberFileName(document_.FileName());
     });
-    connect(fileWatch_.get(), &FileChangeWatch::ReloadWanted, this,
-            [this] { LoadFrom(document_.FileName(), ShownFileName(document_.FileName()), false); });
-    MakeToolControls();
+    connect(fileWatch_.get(), &FileChangeWatch::ReloadWanted, this, [this] {
+        files_->LoadFrom(document_.FileName(), ShownFileName(document_.FileName()), false);
+    });
+    files_->TypedCount = [this] { return enemyCountBox_->TypedCount(); };
+    files_->TakeCount = [this](int count) { CountTyped(count); };
+    connect(files_, &MazeFiles::Read, this, &EditorWindow::ShowReadWork);
+    connect(files_, &MazeFiles::BorderWalled, this, &EditorWindow::RequestRedraw);
+    toolRow_ = new ToolRow(this, gridView_, document_);
+    checkLabel_ = new QLabel(this);
+    checkLabel_->setObjectName(QStringLiteral("checkLabel"));
+    checkLabel_->setWordWrap(true);
+    checkLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    checkLabel_->setAccessibleName(tr("迷路の検査"));
     connect(enemyCountBox_, &QSpinBox::valueChanged, this, &EditorWindow::CountTyped);
     connect(repaintTimer_, &QTimer::timeout, this, &EditorWindow::RepaintIfPending);
     // The whole picture is redrawn within 20 ms of a change that asks for it; at rest the
@@ -233,8 +177,8 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     saveAction_ = MakeAction(this, "saveAction", {QKeySequence(QKeySequence::Save)});
     saveAsAction_ =
         MakeAction(this, "saveAsAction", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-    connect(saveAction_, &QAction::triggered, this, &EditorWindow::SaveToItsFile);
-    connect(saveAsAction_, &QAction::triggered, this, &EditorWindow::SaveMaze);
+    connect(saveAction_, &QAction::triggered, files_, &MazeFiles::SaveToItsFile);
+    connect(saveAsAction_, &QAction::triggered, files_, &MazeFiles::SaveAs);
     // The one window: closing it is quitting, and both ask first about unsaved work.
     QAction* closeAction = MakeAction(
         this, "closeAction", {QKeySequence(QKeySequence::Close), QKeySequence(QKeySequence::Quit)});
@@ -242,9 +186,7 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     enemyCountBox_->installEventFilter(this);
     if (auto* edit = enemyCountBox_->findChild<QLineEdit*>()) edit->installEventFilter(this);
 
-    setTabOrder(randomButton_, toolButtons_[0]);
-    for (int i = 1; i < 5; ++i)
-        setTabOrder(toolButtons_[i - 1], toolButtons_[i]);
+    toolRow_->SetTabOrderAfter(randomButton_);
     gridView_->SetPictureSize(QSize(EditorPictureWidth, EditorPictureHeight));
     // The settings of this user's editor: ~/.config/mazeedit/mazeedit.conf.
     QTextStream complaints(stderr);
@@ -259,7 +201,6 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    lastFilter_ = QString::fromUtf8(EditorMapFilter);
     // The document starts cleared; the picture shows it at the first tick.
     document_.SetListener([this](const DocumentChange& change) { Show(change); });
     ShowCountQuietly(document_.EnemyCount());
@@ -268,18 +209,9 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
 
 EditorWindow::~EditorWindow() {
     document_.SetListener(nullptr);
-    // The grid outlives this part of the window: its focus and pointer leaving as the widgets
-    // go must not call back into it.
-    gridView_->OnPress = nullptr;
-    gridView_->OnPointerMove = nullptr;
-    gridView_->OnRelease = nullptr;
-    gridView_->OnLeave = nullptr;
-    gridView_->OnGrabLost = nullptr;
-    gridView_->OnApplyKey = nullptr;
-    gridView_->OnCursorMoved = nullptr;
-    gridView_->OnShiftStep = nullptr;
-    gridView_->OnShiftReleased = nullptr;
-    gridView_->DescribeCell = nullptr;
+    // The grid outlives the row: its focus and pointer leaving as the widgets go must not call
+    // back into the tools.
+    delete toolRow_;
 }
 
 void EditorWindow::PlaceControls() {
@@ -296,13 +228,8 @@ void EditorWindow::PlaceControls() {
     playButton_->setGeometry(left, 150, 72, 28);
     randomButton_->setGeometry(left, 182, 72, 28);
     // The tool row and the check line under the grid, from the frame's left edge.
-    int toolLeft = EditorCellSize;
     const int toolTop = gridView_->height() + 4;
-    for (QToolButton* button : toolButtons_) {
-        const int width = button->sizeHint().width();
-        button->setGeometry(toolLeft, toolTop, width, ToolRowHeight);
-        toolLeft += width + 2;
-    }
+    toolRow_->Place(EditorCellSize, toolTop, ToolRowHeight);
     checkLabel_->setGeometry(EditorCellSize, toolTop + ToolRowHeight + 4,
                              ClientWidth + shift - 2 * EditorCellSize, CheckLineHeight);
     resize(ClientWidth + shift,
@@ -339,17 +266,6 @@ void EditorWindow::CountTyped(int count) {
     countFromBox_ = false;
 }
 
-QString EditorWindow::DescribeCell(GridCell cell) const {
-    const QString words =
-        tr("列 %1、行 %2：%3")
-            .arg(cell.x)
-            .arg(cell.y)
-            .arg(IsOpen(document_.Maze().At(cell.x, cell.y)) ? tr("床") : tr("壁"));
-    // What the last action did comes first, on the cell the cursor stands on.
-    if (announcement_.isEmpty() || cell != gridView_->CursorCell()) return words;
-    return tr("%1。%2").arg(announcement_, words);
-}
-
 void EditorWindow::ShowChangedCells() {
     const MazeCheck check = document_.Check();
     if (!redrawPending_)
@@ -357,152 +273,7 @@ void EditorWindow::ShowChangedCells() {
              gridPicture_.DrawChanges(document_.Maze(), check.reach, gridView_->Picture()))
             gridView_->UpdatePictureArea(square);
     checkLabel_->setText(MazeCheckWords(check));
-    gridView_->SetOverlay(OverlayOf(tools_, document_.Maze()));
-}
-
-void EditorWindow::MakeToolControls() {
-    const QString captions[] = {tr("ペン"), tr("直線"), tr("四角"), tr("塗りつぶし"), tr("選択")};
-    const QString tips[] = {
-        tr("押したまま動かすと、通ったマスを最初のマスと同じ種類に塗ります"),
-        tr("押した所から離した所まで、まっすぐにマスを塗ります"),
-        tr("角から角まで壁で囲みます。Shift を押したままなら中も壁にします"),
-        tr("クリックしたマスとつながった同じ種類のマスを、もう一方の種類にします"),
-        tr("範囲を選びます。Ctrl+C でコピー、Ctrl+X で切り取り、Ctrl+V で貼り付け、Delete で"
-           "壁にします")};
-    for (int i = 0; i < 5; ++i) {
-        const ToolControl& control = ToolControls[i];
-        auto* button = new QToolButton(this);
-        button->setObjectName(QLatin1String(control.buttonName));
-        button->setText(captions[i]);
-        button->setCheckable(true);
-        button->setAutoExclusive(true);
-        button->setChecked(control.tool == tools_.Active());
-        const QString key = QKeySequence(control.key).toString(QKeySequence::NativeText);
-        button->setToolTip(tr("%1 (%2)：%3").arg(captions[i], key, tips[i]));
-        connect(button, &QToolButton::clicked, this, [this, control] { ChooseTool(control.tool); });
-        toolButtons_[i] = button;
-        toolActions_[i] =
-            MakeButtonKey(this, button, control.actionName, QKeySequence(control.key));
-    }
-    checkLabel_ = new QLabel(this);
-    checkLabel_->setObjectName(QStringLiteral("checkLabel"));
-    checkLabel_->setWordWrap(true);
-    checkLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    checkLabel_->setAccessibleName(tr("迷路の検査"));
-
-    copyAction_ = MakeAction(this, "copyAction", {QKeySequence(QKeySequence::Copy)});
-    cutAction_ = MakeAction(this, "cutAction", {QKeySequence(QKeySequence::Cut)});
-    pasteAction_ = MakeAction(this, "pasteAction", {QKeySequence(QKeySequence::Paste)});
-    deleteAction_ = MakeAction(this, "deleteAction", {QKeySequence(Qt::Key_Delete)});
-    flipLeftRightAction_ = MakeAction(this, "flipLeftRightAction", {QKeySequence(Qt::Key_H)});
-    flipTopBottomAction_ = MakeAction(this, "flipTopBottomAction", {QKeySequence(Qt::Key_V)});
-    turnHalfAction_ = MakeAction(this, "turnHalfAction", {QKeySequence(Qt::CTRL | Qt::Key_R)});
-    turnQuarterAction_ =
-        MakeAction(this, "turnQuarterAction", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)});
-    cancelAction_ = MakeAction(this, "cancelAction", {QKeySequence(Qt::Key_Escape)});
-    placePasteAction_ = MakeAction(this, "placePasteAction",
-                                   {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    placePasteAction_->setEnabled(false);
-    for (QAction* action : toolActions_)
-        action->setProperty(ToolKeyProperty, true);
-    for (QAction* action : {copyAction_, cutAction_, pasteAction_, deleteAction_,
-                            flipLeftRightAction_, flipTopBottomAction_, turnHalfAction_,
-                            turnQuarterAction_, cancelAction_, placePasteAction_})
-        action->setProperty(ToolKeyProperty, true);
-    connect(copyAction_, &QAction::triggered, this, [this] { CopySelection(false); });
-    connect(cutAction_, &QAction::triggered, this, [this] { CopySelection(true); });
-    connect(pasteAction_, &QAction::triggered, this, &EditorWindow::PasteFromClipboard);
-    connect(deleteAction_, &QAction::triggered, this,
-            [this] { AfterTool(tools_.DeleteSelection()); });
-    connect(flipLeftRightAction_, &QAction::triggered, this,
-            [this] { AfterTool(tools_.FlipLeftRight()); });
-    connect(flipTopBottomAction_, &QAction::triggered, this,
-            [this] { AfterTool(tools_.FlipTopBottom()); });
-    connect(turnHalfAction_, &QAction::triggered, this, [this] { AfterTool(tools_.TurnHalf()); });
-    connect(turnQuarterAction_, &QAction::triggered, this,
-            [this] { AfterTool(tools_.TurnQuarter()); });
-    connect(cancelAction_, &QAction::triggered, this, [this] { AfterTool(tools_.Cancel()); });
-    connect(placePasteAction_, &QAction::triggered, this,
-            [this] { AfterTool(tools_.PlacePaste()); });
-
-    const auto cellAt = [this](int x, int y) { return GridCellAt(x, y, gridView_->Zoom()); };
-    gridView_->OnPress = [this, cellAt](Qt::MouseButton, int x, int y,
-                                        Qt::KeyboardModifiers modifiers) {
-        AfterTool(tools_.Press(cellAt(x, y), modifiers & Qt::ShiftModifier));
-    };
-    gridView_->OnPointerMove = [this, cellAt](int x, int y, Qt::KeyboardModifiers modifiers) {
-        tools_.MoveTo(cellAt(x, y), modifiers & Qt::ShiftModifier);
-        gridView_->SetOverlay(OverlayOf(tools_, document_.Maze()));
-    };
-    gridView_->OnRelease = [this, cellAt](int x, int y, Qt::KeyboardModifiers modifiers) {
-        // Let go outside the grid, a stroke ends where it last was.
-        const std::optional<GridCell> cell =
-            gridView_->rect().contains(x, y) ? std::optional(cellAt(x, y)) : std::nullopt;
-        AfterTool(tools_.Release(cell, modifiers & Qt::ShiftModifier));
-    };
-    gridView_->OnGrabLost = [this] { AfterTool(tools_.Release(std::nullopt, false)); };
-    gridView_->OnLeave = [this] {
-        tools_.Leave();
-        gridView_->SetOverlay(OverlayOf(tools_, document_.Maze()));
-    };
-    gridView_->OnApplyKey = [this](GridCell cell, bool shift) {
-        const bool toggle = tools_.Active() == Tool::Pen && !tools_.Pasting();
-        const ToolReport report = tools_.ApplyAt(cell, shift);
-        // A toggle is heard as the cell's new kind, as it always was.
-        if (toggle) return gridView_->ReportCursorCell();
-        AfterTool(report);
-    };
-    gridView_->OnCursorMoved = [this](GridCell cell) {
-        announcement_.clear();
-        tools_.CursorAt(cell);
-        gridView_->SetOverlay(OverlayOf(tools_, document_.Maze()));
-    };
-    gridView_->OnShiftStep = [this](GridCell from, GridCell to) {
-        AfterTool(tools_.ShiftStep(from, to));
-    };
-    gridView_->OnShiftReleased = [this] { AfterTool(tools_.EndKeyboardStroke()); };
-}
-
-void EditorWindow::ChooseTool(Tool tool) {
-    tools_.Choose(tool);
-    for (int i = 0; i < 5; ++i)
-        toolButtons_[i]->setChecked(ToolControls[i].tool == tool);
-    AfterTool({});
-}
-
-void EditorWindow::AfterTool(const ToolReport& report) {
-    gridView_->SetOverlay(OverlayOf(tools_, document_.Maze()));
-    placePasteAction_->setEnabled(tools_.Pasting());
-    Announce(ToolReportWords(report));
-}
-
-void EditorWindow::Announce(const QString& words) {
-    if (words.isEmpty()) return;
-    announcement_ = words;
-    // Through the cell the cursor stands on, as the grid tells every change of a cell.
-    if (gridView_->hasFocus() && gridView_->CursorShown()) gridView_->ReportCursorCell();
-}
-
-void EditorWindow::CopySelection(bool cut) {
-    ToolReport report;
-    const auto block = cut ? tools_.Cut(report) : tools_.Copy(report);
-    if (!block) return Announce(tr("選択範囲がありません"));
-    QGuiApplication::clipboard()->setMimeData(BlockAsMimeData(*block).release());
-    AfterTool(report);
-}
-
-GridCell EditorWindow::PasteCell() const {
-    if (gridView_->CursorShown()) return gridView_->CursorCell();
-    const QPoint at = gridView_->mapFromGlobal(QCursor::pos());
-    if (gridView_->rect().contains(at)) return GridCellAt(at.x(), at.y(), gridView_->Zoom());
-    return {FirstInteriorColumn, FirstInteriorRow};
-}
-
-void EditorWindow::PasteFromClipboard() {
-    auto block = BlockFromMimeData(QGuiApplication::clipboard()->mimeData());
-    if (!block) return Announce(tr("クリップボードに迷路がありません"));
-    tools_.StartPaste(std::move(*block), PasteCell());
-    AfterTool({});
+    toolRow_->ShowOverlay();
 }
 
 void EditorWindow::RequestRedraw() {
@@ -530,143 +301,18 @@ void EditorWindow::ToggleCellAt(int x, int y) {
     if (const auto cell = InteriorCellAt(x, y, gridView_->Zoom())) document_.ToggleCell(*cell);
 }
 
-void EditorWindow::PrepareToSave() {
-    document_.WallBorder();
-    RequestRedraw();
+void EditorWindow::OpenAtStart(const QString& fileName) {
+    files_->OpenAtStart(FileSystemPath(fileName));
 }
 
-bool EditorWindow::SaveMaze() {
-    PrepareToSave();
-    const int enemyNumber = enemyCountBox_->TypedCount();
-    const auto fileName = dialogs_->SaveFile(lastFilter_, lastFileName_);
-    if (!fileName) return false;
-    // The name offered, kept: the file it came from, even where its name is no valid UTF-8.
-    const std::string path = *fileName == lastFileName_ && !lastFilePath_.empty()
-                                 ? lastFilePath_
-                                 : FileSystemPath(*fileName);
-    lastFileName_ = *fileName;
-    lastFilePath_ = path;
-    // A number still being typed is what gets saved; the box keeps its text.
-    CountTyped(enemyNumber);
-    return WriteAfterQuestions(path, *fileName);
-}
-
-bool EditorWindow::SaveToItsFile() {
-    if (document_.FileName().empty()) return SaveMaze();
-    PrepareToSave();
-    CountTyped(enemyCountBox_->TypedCount());
-    const std::string path = document_.FileName();
-    return WriteAfterQuestions(path, ShownFileName(path));
-}
-
-bool EditorWindow::WriteAfterQuestions(const std::string& path, const QString& fileName) {
-    if (!WarnBeforeSaving()) return false;
-    if (document_.SaveWouldReplaceAnotherSave(path) &&
-        !dialogs_->AskYesNo(
-            EditorTitle(),
-            tr("%1\nは、この迷路を読み込むか保存したあとで、ほかで変更されています。"
-               "上書きしますか？")
-                .arg(QDir::toNativeSeparators(fileName)),
-            ModalDialogs::DefaultAnswer::No, ModalDialogs::QuestionTone::Warning))
-        return false;
-    try {
-        document_.Save(path);
-    } catch (const MapFileError& error) {
-        dialogs_->Error(EditorTitle(), MapFileErrorMessage(MapFileAction::Save, fileName, error));
-        return false;
-    }
-    recovery_->Forget();
-    fileWatch_->Rewatch();
-    return true;
-}
-
-// A maze the game would refuse, or one that no game can finish, is saved only when the user
-// says so. Returns whether to go on.
-bool EditorWindow::WarnBeforeSaving() {
-    const auto warning = document_.WarningBeforeSaving();
-    return !warning || AskAboutWarning(*warning, tr("このまま保存しますか？"));
-}
-
-bool EditorWindow::AskAboutWarning(const SaveWarning& warning, const QString& question,
-                                   const QString& maze) {
-    const QString reason =
-        warning.refusal
-            ? tr("この迷路はゲームで遊べません: %1").arg(MapRefusalReason(*warning.refusal))
-            : tr("床のマス %n 個に、ほかの床から行けません。このままではゲームを終えられません。",
-                 nullptr, warning.unreachableFloorCells);
-    return dialogs_->AskYesNo(
-        EditorTitle(), (maze.isEmpty() ? QString() : maze + u'\n') + reason + u'\n' + question,
-        ModalDialogs::DefaultAnswer::No, ModalDialogs::QuestionTone::Warning);
-}
-
-bool EditorWindow::LoadFrom(const std::string& path, const QString& shown, bool asStart) {
-    try {
-        if (asStart)
-            document_.Open(path);
-        else
-            document_.Load(path);
-    } catch (const MapFileError& error) {
-        dialogs_->Error(EditorTitle(), MapFileErrorMessage(MapFileAction::Read, shown, error));
-        return false;
-    }
-    ShowReadWork();
-    return true;
-}
-
-// Work read from a file or a recovery copy: its number as it is, the whole picture, its file
-// watched.
+// Work read from a file or a recovery copy: its number as it is, the whole picture.
 void EditorWindow::ShowReadWork() {
     ShowCountQuietly(document_.EnemyCount());
     RequestRedraw();
-    fileWatch_->Rewatch();
-}
-
-void EditorWindow::RememberFileName(const std::string& path) {
-    lastFileName_ = ShownFileName(path);
-    lastFilePath_ = path;
-}
-
-void EditorWindow::LoadMaze() {
-    const auto fileName = dialogs_->OpenFile(lastFilter_, openDialogFileName_);
-    if (!fileName) return;
-    lastFileName_ = *fileName;
-    openDialogFileName_ = *fileName;
-    lastFilePath_ = FileSystemPath(*fileName);
-    LoadFrom(lastFilePath_, *fileName, false);
-}
-
-void EditorWindow::OpenAtStart(const QString& fileName) {
-    OpenAtStart(FileSystemPath(fileName));
-}
-
-void EditorWindow::OpenAtStart(const std::string& given) {
-    // Absolute, as the dialogs give names: the Save dialog then offers this very file.
-    std::error_code ignored;
-    OpenAndRemember(std::filesystem::absolute(given, ignored).string(), true);
-}
-
-bool EditorWindow::OpenAndRemember(const std::string& path, bool asStart) {
-    if (!LoadFrom(path, ShownFileName(path), asStart)) return false;
-    RememberFileName(path);
-    openDialogFileName_ = lastFileName_;
-    return true;
-}
-
-bool EditorWindow::SettleUnsavedWork(const QString& question) {
-    if (document_.IsClean()) return true;
-    switch (dialogs_->AskAboutUnsavedWork(EditorTitle(), question)) {
-        case ModalDialogs::UnsavedAnswer::Save:
-            return SaveMaze();
-        case ModalDialogs::UnsavedAnswer::Discard:
-            return true;
-        case ModalDialogs::UnsavedAnswer::Cancel:
-            break;
-    }
-    return false;
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-    if (!SettleUnsavedWork(tr("迷路は保存されていません。閉じる前に保存しますか？")))
+    if (!files_->SettleUnsavedWork(tr("迷路は保存されていません。閉じる前に保存しますか？")))
         return event->ignore();
     // Saved or given up: nothing is left to recover.
     recovery_->Forget();
@@ -682,13 +328,7 @@ void EditorWindow::dropEvent(QDropEvent* event) {
     if (!path) return;
     event->acceptProposedAction();
     // Once the drop is over, so that a question does not hold the dragging program.
-    QTimer::singleShot(0, this, [this, file = *path] { OpenDropped(file); });
-}
-
-bool EditorWindow::OpenDropped(const std::string& path) {
-    if (!SettleUnsavedWork(tr("迷路は保存されていません。ほかのマップを開く前に保存しますか？")))
-        return false;
-    return OpenAndRemember(path, false);
+    QTimer::singleShot(0, this, [this, file = *path] { files_->OpenDropped(file); });
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -728,7 +368,7 @@ void EditorWindow::PlayMaze() {
                              ? UnnamedMazeName()
                              : QDir::toNativeSeparators(ShownFileName(document_.FileName()));
     if (const auto warning = MazeDocument::WarningFor(document_.WalledMaze(), enemyNumber))
-        if (!AskAboutWarning(*warning, tr("このまま遊びますか？"), maze)) return;
+        if (!files_->AskAboutWarning(*warning, tr("このまま遊びますか？"), maze)) return;
     play_->Play(document_.ContentToSave(enemyNumber), document_.FileName());
 }
 

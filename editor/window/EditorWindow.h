@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "dialogs/ModalDialogs.h"
-#include "editor/core/EditingTools.h"
 #include "editor/core/MazeDocument.h"
 #include "editor/window/EditorTitle.h"
 #include "editor/window/GridPicture.h"
+#include "editor/window/MazeFiles.h"
+#include "editor/window/ToolRow.h"
 
 class EditorSession;
 class FileChangeWatch;
@@ -19,7 +20,6 @@ class PlayStarter;
 class RecoveryKeeper;
 class QLabel;
 class QPushButton;
-class QToolButton;
 class EnemyCountBox;
 struct SettingsFile;
 class SettingsStore;
@@ -41,25 +41,22 @@ class EditorWindow : public QWidget {
     const MazeDocument& Document() const { return document_; }
     MazeDocument& Document() { return document_; }
     // The file name the Save and Open dialogs offer next, and the filter they show.
-    const QString& LastFileName() const { return lastFileName_; }
-    const QString& LastFilter() const { return lastFilter_; }
+    const QString& LastFileName() const { return files_->LastFileName(); }
+    const QString& LastFilter() const { return files_->LastFilter(); }
     // Whether the whole picture waits for the next repaint tick.
     bool RedrawPending() const { return redrawPending_; }
 
     void RepaintIfPending();
     void ClearMaze();
-    // Asks for the name, then writes. Returns whether the maze was written.
-    bool SaveMaze();
-    // Writes the file the work belongs to, with the same questions but no dialog; asks for a
-    // name when there is no file yet. Returns whether the maze was written.
-    bool SaveToItsFile();
-    void LoadMaze();
-    // Reads a map as Load would, after asking about unsaved work. Returns whether it was read.
-    bool OpenDropped(const std::string& path);
+    // The maze's files, through their part: Save As, Save, Load, a dropped map.
+    bool SaveMaze() { return files_->SaveAs(); }
+    bool SaveToItsFile() { return files_->SaveToItsFile(); }
+    void LoadMaze() { files_->Load(); }
+    bool OpenDropped(const std::string& path) { return files_->OpenDropped(path); }
     // A press at (x, y) of the grid view, at the zoom it shows.
     void ToggleCellAt(int x, int y);
     // The file named on the command line, read as Load reads; a failure shows its box.
-    void OpenAtStart(const std::string& path);
+    void OpenAtStart(const std::string& path) { files_->OpenAtStart(path); }
     void OpenAtStart(const QString& fileName);
     // The grid at a zoom of 1..4; the controls keep their places beside it. Remembered for the
     // next start.
@@ -74,15 +71,12 @@ class EditorWindow : public QWidget {
     // Writes or removes the recovery copy, as the work stands.
     void KeepRecoveryCopy();
 
-    const EditingTools& Tools() const { return tools_; }
-    void ChooseTool(Tool tool);
-    // The selection to the clipboard; with `cut`, its cells then turn to wall.
-    void CopySelection(bool cut);
-    // Shows the clipboard's block under the pointer or at the keyboard cursor, to be placed by
-    // a click or Return; anything that is not a block of maze changes nothing.
-    void PasteFromClipboard();
-    // The last thing said to a screen reader about an action.
-    const QString& LastAnnouncement() const { return announcement_; }
+    // The tools and what they do, through the tool row.
+    const EditingTools& Tools() const { return toolRow_->Tools(); }
+    void ChooseTool(std::string_view name) { toolRow_->Choose(name); }
+    void CopySelection(bool cut) { toolRow_->CopySelection(cut); }
+    void PasteFromClipboard() { toolRow_->PasteFromClipboard(); }
+    const QString& LastAnnouncement() const { return toolRow_->LastAnnouncement(); }
 
     EditorSession& Session() { return *session_; }
     void SetGameLauncher(std::unique_ptr<GameLauncher> launcher);
@@ -100,31 +94,9 @@ class EditorWindow : public QWidget {
     void RequestRedraw();
     void PlaceControls();
     void UpdateHistoryActions();
-    bool LoadFrom(const std::string& path, const QString& shown, bool asStart);
-    // A map named by the command line or a drop: read, and then offered by both dialogs.
-    bool OpenAndRemember(const std::string& path, bool asStart);
     void ShowReadWork();
-    // The name the Save dialog offers next, and the file it stands for.
-    void RememberFileName(const std::string& path);
-    bool WarnBeforeSaving();
-    // Asks what to do with unsaved work before it is left; returns whether to go on.
-    bool SettleUnsavedWork(const QString& question);
-    // The border walled, as every save starts (each save then takes the typed count its way).
-    void PrepareToSave();
-    // Writes to `path` (shown as `fileName`) after the warnings and the on-disk check.
-    bool WriteAfterQuestions(const std::string& path, const QString& fileName);
-    // The question before writing a maze that cannot be played or finished.
-    // `maze`, when given, names the maze the question is about on a line of its own first.
-    bool AskAboutWarning(const SaveWarning& warning, const QString& question,
-                         const QString& maze = {});
-    QString DescribeCell(GridCell cell) const;
-    void MakeToolControls();
-    // After every action of a tool: the overlay as the tools show it, and what to say.
-    void AfterTool(const ToolReport& report);
-    void Announce(const QString& words);
     // The cells a change made look otherwise are repainted at once; the check line follows.
     void ShowChangedCells();
-    GridCell PasteCell() const;
 
     // The controls, the keys' actions and the repaint timer: each has its member's name, without
     // the underscore, as its object name.
@@ -148,37 +120,20 @@ class EditorWindow : public QWidget {
     // Ctrl+Shift+S is Save As. The Save button always asks for the name.
     QAction* saveAction_;
     QAction* saveAsAction_;
-    // After the first controls: the tool row, each tool with its key, and the line that tells
-    // what the live check finds.
-    QToolButton* toolButtons_[5];
+    // After the first controls: the tool row and the line that tells what the live check finds.
     QLabel* checkLabel_;
-    QAction* toolActions_[5];
-    QAction* copyAction_;
-    QAction* cutAction_;
-    QAction* pasteAction_;
-    QAction* deleteAction_;
-    QAction* flipLeftRightAction_;
-    QAction* flipTopBottomAction_;
-    QAction* turnHalfAction_;
-    QAction* turnQuarterAction_;
-    QAction* cancelAction_;
-    QAction* placePasteAction_;  // Return while a paste waits, wherever the focus is
 
     MazeDocument document_;
-    EditingTools tools_{document_};
+    ToolRow* toolRow_;
     GridPicture gridPicture_;
-    QString announcement_;
     std::unique_ptr<ModalDialogs> dialogs_;
     std::unique_ptr<SettingsStore> settings_;  // none when the file must not be touched
     std::unique_ptr<EditorSession> session_;
     std::unique_ptr<RecoveryKeeper> recovery_;
     std::unique_ptr<FileChangeWatch> fileWatch_;
     std::unique_ptr<PlayStarter> play_;
+    MazeFiles* files_;
     std::uint64_t lastSeed_ = 0;
     bool redrawPending_ = false;
     bool countFromBox_ = false;  // the box itself reports this count: its text stays
-    QString lastFilter_;
-    QString lastFileName_;
-    std::string lastFilePath_;    // lastFileName_ as the file system spells it
-    QString openDialogFileName_;  // what the user last confirmed in the Open dialog
 };

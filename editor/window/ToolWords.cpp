@@ -22,6 +22,8 @@ QString ToolReportWords(const ToolReport& report) {
             return {};
         case Kind::Unchanged:
             return ToolWords::tr("変化はありません");
+        case Kind::Toggled:
+            return {};
         case Kind::Painted:
             return ToolWords::tr("%n マスを塗りました", nullptr, report.cells);
         case Kind::Filled:
@@ -52,6 +54,15 @@ QString ToolReportWords(const ToolReport& report) {
             return ToolWords::tr("取り消しました");
     }
     return {};
+}
+
+QString ToolCaption(const ToolEntry& entry) {
+    return QCoreApplication::translate(ToolTextContext, entry.caption);
+}
+
+QString ToolTip(const ToolEntry& entry, const QString& key) {
+    return ToolWords::tr("%1 (%2)：%3")
+        .arg(ToolCaption(entry), key, QCoreApplication::translate(ToolTextContext, entry.tip));
 }
 
 QString MazeCheckWords(const MazeCheck& check) {

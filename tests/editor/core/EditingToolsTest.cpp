@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 
 #include "editor/core/BlockFormats.h"
-#include "editor/core/EditingTools.h"
+#include "editor/core/tools/EditingTools.h"
 #include "testing/MapBuilder.h"
 
 namespace {
@@ -50,7 +51,7 @@ MazeGrid InteriorWall() {
 
 struct Case {
     const char* name;
-    Tool tool;
+    std::string_view tool;
     Action action;
     MazeGrid before, after;
     std::size_t steps;  // in the history after the action
@@ -69,22 +70,22 @@ TEST(EditingTools, EachToolAsATableOfMazesAndSteps) {
     MazeGrid fieldFlipped = FieldWith({{{27, 1}, CellWall}, {{26, 2}, 9}});
     MazeGrid fieldTurned = FieldWith({{{27, 19}, CellWall}, {{26, 18}, 9}});
     const Case cases[] = {
-        {"pen: a click toggles", Tool::Pen, Click({2, 2}), OpenField(),
+        {"pen: a click toggles", "pen", Click({2, 2}), OpenField(),
          FieldWith({{{2, 2}, CellWall}}), 1, Kind::Painted, 1},
-        {"pen: a fast stroke fills the gaps, the border stays", Tool::Pen,
+        {"pen: a fast stroke fills the gaps, the border stays", "pen",
          Drag({1, 3}, {{9, 3}, {-4, 3}, {30, 3}}, {30, 3}), openBorder, rowPainted, 1,
          Kind::Painted, 27},
-        {"pen: paints the kind the first cell took; values of that kind stay", Tool::Pen,
+        {"pen: paints the kind the first cell took; values of that kind stay", "pen",
          Drag({2, 2}, {}, {5, 2}),
          FieldWith({{{2, 2}, CellWall}, {{3, 2}, 9}, {{4, 2}, 3}, {{5, 2}, 7}}),
          FieldWith({{{3, 2}, 9}, {{4, 2}, CellFloor}, {{5, 2}, 7}}), 1, Kind::Painted, 2},
-        {"pen: a press on the border draws nothing", Tool::Pen, Drag({0, 2}, {}, {0, 9}),
+        {"pen: a press on the border draws nothing", "pen", Drag({0, 2}, {}, {0, 9}),
          OpenField(), OpenField(), 0, Kind::Nothing},
-        {"line: diagonal, the kind the start cell does not have", Tool::Line,
+        {"line: diagonal, the kind the start cell does not have", "line",
          Drag({2, 2}, {{9, 9}}, {4, 4}), OpenField(),
          FieldWith({{{2, 2}, CellWall}, {{3, 3}, CellWall}, {{4, 4}, CellWall}}), 1,
          Kind::Painted, 3},
-        {"line: from a wall it carves floor", Tool::Line, Drag({1, 1}, {}, {3, 1}),
+        {"line: from a wall it carves floor", "line", Drag({1, 1}, {}, {3, 1}),
          InteriorWall(), [] {
              MazeGrid maze = InteriorWall();
              for (int x = 1; x <= 3; ++x)
@@ -92,73 +93,73 @@ TEST(EditingTools, EachToolAsATableOfMazesAndSteps) {
              return maze;
          }(),
          1, Kind::Painted, 3},
-        {"line: released outside, ends at the grid's edge", Tool::Line,
+        {"line: released outside, ends at the grid's edge", "line",
          Drag({25, 5}, {}, {40, 5}), OpenField(),
          FieldWith({{{25, 5}, CellWall}, {{26, 5}, CellWall}, {{27, 5}, CellWall}}), 1,
          Kind::Painted, 3},
-        {"rectangle: an outline of wall", Tool::Rectangle, Drag({4, 3}, {}, {2, 5}), OpenField(),
+        {"rectangle: an outline of wall", "rectangle", Drag({4, 3}, {}, {2, 5}), OpenField(),
          FieldWith({{{2, 3}, 0}, {{3, 3}, 0}, {{4, 3}, 0}, {{2, 4}, 0}, {{4, 4}, 0},
                     {{2, 5}, 0}, {{3, 5}, 0}, {{4, 5}, 0}}),
          1, Kind::Painted, 8},
-        {"rectangle: with Shift, filled", Tool::Rectangle, Drag({2, 3}, {}, {3, 4}, true),
+        {"rectangle: with Shift, filled", "rectangle", Drag({2, 3}, {}, {3, 4}, true),
          OpenField(), FieldWith({{{2, 3}, 0}, {{3, 3}, 0}, {{2, 4}, 0}, {{3, 4}, 0}}), 1,
          Kind::Painted, 4},
-        {"rectangle: over wall changes nothing and adds no step", Tool::Rectangle,
+        {"rectangle: over wall changes nothing and adds no step", "rectangle",
          Drag({1, 1}, {}, {27, 19}), InteriorWall(), InteriorWall(), 0, Kind::Unchanged, 0},
-        {"fill: the whole field, never the border", Tool::Fill, Click({9, 9}), openBorder,
+        {"fill: the whole field, never the border", "fill", Click({9, 9}), openBorder,
          [&] {
              MazeGrid maze = InteriorWall();
              maze.At(0, 3) = CellFloor;
              return maze;
          }(),
          1, Kind::Filled, 27 * 19},
-        {"fill: open values of any kind go, walls of other values stay", Tool::Fill,
+        {"fill: open values of any kind go, walls of other values stay", "fill",
          Click({2, 1}), GridFromRows({"#####", "#.9.3", "##.##"}),
          GridFromRows({"#####", "####3", "#####"}), 1, Kind::Filled, 4},
-        {"fill: a pocket of wall becomes floor, side neighbours only", Tool::Fill,
+        {"fill: a pocket of wall becomes floor, side neighbours only", "fill",
          Click({2, 2}), FieldWith({{{2, 2}, 0}, {{2, 3}, 0}, {{3, 4}, 0}}),
          FieldWith({{{3, 4}, 0}}), 1, Kind::Filled, 2},
-        {"select and delete: walls, a second delete adds nothing", Tool::Select,
+        {"select and delete: walls, a second delete adds nothing", "select",
          Selecting({3, 3}, {4, 3},
                    [](EditingTools& tools) {
                        tools.DeleteSelection();
                        return tools.DeleteSelection();
                    }),
          OpenField(), FieldWith({{{3, 3}, 0}, {{4, 3}, 0}}), 1, Kind::Unchanged, 0},
-        {"flip left-right, odd width: the middle stays", Tool::Select,
+        {"flip left-right, odd width: the middle stays", "select",
          Selecting({1, 1}, {3, 1}, [](EditingTools& tools) { return tools.FlipLeftRight(); }),
          GridFromRows({"#####", "#123#"}), GridFromRows({"#####", "#321#"}), 1,
          Kind::FlippedLeftRight, 2},
-        {"flip left-right, even width", Tool::Select,
+        {"flip left-right, even width", "select",
          Selecting({1, 1}, {4, 1}, [](EditingTools& tools) { return tools.FlipLeftRight(); }),
          GridFromRows({"######", "#1234#"}), GridFromRows({"######", "#4321#"}), 1,
          Kind::FlippedLeftRight, 4},
-        {"flip top-bottom, odd height", Tool::Select,
+        {"flip top-bottom, odd height", "select",
          Selecting({1, 1}, {1, 3}, [](EditingTools& tools) { return tools.FlipTopBottom(); }),
          GridFromRows({"##", "#1", "#2", "#3"}), GridFromRows({"##", "#3", "#2", "#1"}), 1,
          Kind::FlippedTopBottom, 2},
-        {"half turn of 3 x 2", Tool::Select,
+        {"half turn of 3 x 2", "select",
          Selecting({1, 1}, {3, 2}, [](EditingTools& tools) { return tools.TurnHalf(); }),
          GridFromRows({"#####", "#123#", "#45.#"}), GridFromRows({"#####", "#.54#", "#321#"}), 1,
          Kind::TurnedHalf, 6},
-        {"quarter turn of a square, clockwise", Tool::Select,
+        {"quarter turn of a square, clockwise", "select",
          Selecting({1, 1}, {2, 2}, [](EditingTools& tools) { return tools.TurnQuarter(); }),
          GridFromRows({"####", "#12#", "#34#"}), GridFromRows({"####", "#31#", "#42#"}), 1,
          Kind::TurnedQuarter, 4},
-        {"quarter turn of a selection that is not square: refused", Tool::Select,
+        {"quarter turn of a selection that is not square: refused", "select",
          Selecting({1, 1}, {2, 1}, [](EditingTools& tools) { return tools.TurnQuarter(); }),
          GridFromRows({"####", "#12#"}), GridFromRows({"####", "#12#"}), 0, Kind::NotSquare},
-        {"flip without a selection: the whole interior, never the border", Tool::Pen,
+        {"flip without a selection: the whole interior, never the border", "pen",
          [](EditingTools& tools) { return tools.FlipLeftRight(); },
          FieldWith({{{1, 1}, CellWall}, {{2, 2}, 9}}), fieldFlipped, 1, Kind::FlippedLeftRight,
          4},
-        {"half turn without a selection", Tool::Pen,
+        {"half turn without a selection", "pen",
          [](EditingTools& tools) { return tools.TurnHalf(); },
          FieldWith({{{1, 1}, CellWall}, {{2, 2}, 9}}), fieldTurned, 1, Kind::TurnedHalf, 4},
-        {"flip of a symmetric field changes nothing", Tool::Pen,
+        {"flip of a symmetric field changes nothing", "pen",
          [](EditingTools& tools) { return tools.FlipTopBottom(); }, OpenField(), OpenField(), 0,
          Kind::Unchanged, 0},
-        {"paste hanging over the border is cut at it", Tool::Select,
+        {"paste hanging over the border is cut at it", "select",
          [](EditingTools& tools) {
              tools.StartPaste({3, 3, std::vector<std::uint8_t>(9, 9)}, {1, 1});
              tools.MoveTo({26, 18}, false);
@@ -166,13 +167,13 @@ TEST(EditingTools, EachToolAsATableOfMazesAndSteps) {
          },
          OpenField(), FieldWith({{{26, 18}, 9}, {{27, 18}, 9}, {{26, 19}, 9}, {{27, 19}, 9}}), 1,
          Kind::Pasted, 4},
-        {"paste wholly outside changes nothing", Tool::Select,
+        {"paste wholly outside changes nothing", "select",
          [](EditingTools& tools) {
              tools.StartPaste({2, 2, std::vector<std::uint8_t>(4, 0)}, {28, 20});
              return tools.PlacePaste();
          },
          OpenField(), OpenField(), 0, Kind::Unchanged},
-        {"cut: copied, then wall", Tool::Select,
+        {"cut: copied, then wall", "select",
          Selecting({2, 2}, {3, 2},
                    [](EditingTools& tools) {
                        ToolReport report;
@@ -210,7 +211,7 @@ TEST(EditingTools, PreviewsShowWithoutChangingAndEscDropsThem) {
     MazeDocument document;
     EditingTools tools(document);
     const MazeGrid field = document.Maze();
-    tools.Choose(Tool::Line);
+    tools.Choose("line");
     tools.Press({2, 2}, false);
     tools.MoveTo({5, 2}, false);
     ASSERT_TRUE(tools.Preview());
@@ -222,7 +223,7 @@ TEST(EditingTools, PreviewsShowWithoutChangingAndEscDropsThem) {
     EXPECT_EQ(document.Maze(), field);
 
     // A pen stroke shows as it goes; Esc puts it back, with no step.
-    tools.Choose(Tool::Pen);
+    tools.Choose("pen");
     tools.Press({2, 2}, false);
     tools.MoveTo({6, 2}, false);
     EXPECT_EQ(document.Maze().At(6, 2), CellWall);
@@ -233,7 +234,7 @@ TEST(EditingTools, PreviewsShowWithoutChangingAndEscDropsThem) {
     EXPECT_TRUE(document.IsClean());
 
     // A fill shows what it would change where the pointer hovers.
-    tools.Choose(Tool::Fill);
+    tools.Choose("fill");
     tools.MoveTo({3, 3}, false);
     ASSERT_TRUE(tools.Preview());
     EXPECT_EQ(tools.Preview()->At(20, 15), CellWall);
@@ -262,7 +263,7 @@ TEST(EditingTools, FromTheKeyboard) {
     EXPECT_EQ(tools.EndKeyboardStroke().kind, Kind::Nothing);
 
     // A line: the first Return marks the start, the second the end.
-    tools.Choose(Tool::Line);
+    tools.Choose("line");
     EXPECT_EQ(tools.ApplyAt({2, 5}, false).kind, Kind::StartMarked);
     tools.CursorAt({2, 8});
     ASSERT_TRUE(tools.Preview());
@@ -271,12 +272,12 @@ TEST(EditingTools, FromTheKeyboard) {
     EXPECT_EQ(document.StepCount(), 2u);
 
     // A filled room with Shift on the second Return.
-    tools.Choose(Tool::Rectangle);
+    tools.Choose("rectangle");
     tools.ApplyAt({10, 10}, false);
     EXPECT_EQ(tools.ApplyAt({12, 11}, true), (ToolReport{Kind::Painted, 6}));
 
     // Select grows with Shift+arrows from where the cursor stood.
-    tools.Choose(Tool::Select);
+    tools.Choose("select");
     tools.ShiftStep({5, 5}, {6, 5});
     EXPECT_EQ(tools.ShiftStep({6, 5}, {6, 6}), (ToolReport{Kind::Selected, 0, 2, 2}));
     EXPECT_EQ(tools.Selection(), (CellRect{5, 5, 6, 6}));

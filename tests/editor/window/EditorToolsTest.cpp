@@ -16,11 +16,15 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <set>
+#include <string>
 
+#include "editor/core/tools/ToolTable.h"
 #include "editor/window/EditorWindow.h"
 #include "editor/window/EnemyCountBox.h"
 #include "editor/window/GridPicture.h"
 #include "editor/window/GridView.h"
+#include "editor/window/ToolWords.h"
 #include "mapfile/MapFile.h"
 #include "mapfile/RandomMaze.h"
 #include "testing/FakeDialogs.h"
@@ -109,15 +113,15 @@ TEST(EditorToolsWindow, ToolKeysWorkAnywhereButInTheCountBox) {
     auto* box = Named<EnemyCountBox>(*editor.window, "enemyCountBox");
     struct Case {
         Qt::Key key;
-        Tool tool;
+        std::string_view tool;
         const char* button;
     };
     editor.Focus(Named<QPushButton>(*editor.window, "clearButton"));
-    for (const Case c : {Case{Qt::Key_L, Tool::Line, "lineToolButton"},
-                         Case{Qt::Key_R, Tool::Rectangle, "rectangleToolButton"},
-                         Case{Qt::Key_F, Tool::Fill, "fillToolButton"},
-                         Case{Qt::Key_S, Tool::Select, "selectToolButton"},
-                         Case{Qt::Key_P, Tool::Pen, "penToolButton"}}) {
+    for (const Case c :
+         {Case{Qt::Key_L, "line", "lineToolButton"},
+          Case{Qt::Key_R, "rectangle", "rectangleToolButton"},
+          Case{Qt::Key_F, "fill", "fillToolButton"}, Case{Qt::Key_S, "select", "selectToolButton"},
+          Case{Qt::Key_P, "pen", "penToolButton"}}) {
         QTest::keyClick(QApplication::focusWidget(), c.key);
         EXPECT_EQ(editor.window->Tools().Active(), c.tool) << c.button;
         auto* button = Named<QToolButton>(*editor.window, c.button);
@@ -127,7 +131,7 @@ TEST(EditorToolsWindow, ToolKeysWorkAnywhereButInTheCountBox) {
     // In the count box a letter is the box's: the tool stays.
     editor.Focus(box);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_L);
-    EXPECT_EQ(editor.window->Tools().Active(), Tool::Pen);
+    EXPECT_EQ(editor.window->Tools().Active(), "pen");
     // The row comes after the first controls, in the tab order too.
     EXPECT_EQ(Named<QPushButton>(*editor.window, "randomButton")->nextInFocusChain(),
               Named<QToolButton>(*editor.window, "penToolButton"));
@@ -135,6 +139,32 @@ TEST(EditorToolsWindow, ToolKeysWorkAnywhereButInTheCountBox) {
     EXPECT_GT(Named<QToolButton>(*editor.window, "penToolButton")->y(), grid.bottom());
     EXPECT_TRUE(
         editor.window->rect().contains(Named<QLabel>(*editor.window, "checkLabel")->geometry()));
+}
+
+TEST(EditorToolsWindow, TheRowIsMadeFromTheToolTable) {
+    Editor editor;
+    editor.Focus(Named<QPushButton>(*editor.window, "clearButton"));
+    std::set<char> keys;
+    int left = -1;
+    for (const ToolEntry& entry : ToolTable()) {
+        const std::string name(entry.name);
+        EXPECT_TRUE(keys.insert(entry.key).second) << name << ": a key of two tools";
+        auto* button = Named<QToolButton>(*editor.window, (name + "ToolButton").c_str());
+        // In the table's order, left to right, each with its caption and its key in the tip.
+        EXPECT_GT(button->x(), left) << name;
+        left = button->x();
+        EXPECT_EQ(button->text(), ToolCaption(entry)) << name;
+        EXPECT_FALSE(button->text().isEmpty()) << name;
+        EXPECT_TRUE(
+            button->toolTip().startsWith(ToolCaption(entry) + " (" + QChar(entry.key) + ")"))
+            << button->toolTip().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(entry.key));
+        EXPECT_EQ(editor.window->Tools().Active(), entry.name);
+        EXPECT_TRUE(button->isChecked()) << name;
+    }
+    // A name that is no tool's chooses nothing.
+    editor.window->ChooseTool("eraser");
+    EXPECT_EQ(editor.window->Tools().Active(), ToolTable().back().name);
 }
 
 TEST(EditorToolsWindow, AStrokeRepaintsOnlyTheCellsItChanges) {
@@ -170,7 +200,7 @@ TEST(EditorToolsWindow, CutOffFloorIsTintedAndTheLineSaysHowMuch) {
     auto* line = Named<QLabel>(*editor.window, "checkLabel");
     EXPECT_EQ(line->text(), "床 513 マス・切り離された床なし・敵を置けます");
     // A ring of wall around (5, 5) with the rectangle tool.
-    editor.window->ChooseTool(Tool::Rectangle);
+    editor.window->ChooseTool("rectangle");
     editor.Drag({4, 4}, {}, {6, 6});
     const QImage& picture = editor.grid->Picture();
     const QRect pocket = CellSquare({5, 5});
@@ -195,7 +225,7 @@ TEST(EditorToolsWindow, ClipboardBetweenTwoEditorsAndAsText) {
     pattern.At(3, 2) = CellWall;
     pattern.At(4, 3) = 9;
     from.window->Document().Reset(pattern, 7);
-    from.window->ChooseTool(Tool::Select);
+    from.window->ChooseTool("select");
     from.Drag({3, 2}, {}, {5, 3});
     from.window->CopySelection(false);
     EXPECT_EQ(from.window->LastAnnouncement(), "選択範囲 3 × 2 をコピーしました");
@@ -261,7 +291,7 @@ TEST(EditorToolsWindow, AScreenReaderHearsWhatEachActionDid) {
         const char* words;
     };
     const Case cases[] = {
-        {[&] { editor.window->ChooseTool(Tool::Fill); }, nullptr},
+        {[&] { editor.window->ChooseTool("fill"); }, nullptr},
         {[&] { QTest::keyClick(editor.grid, Qt::Key_Return); }, "4 マスを塗りつぶしました"},
         {[&] { editor.window->Document().Undo(); }, nullptr},
         {[&] { QTest::keyClick(editor.grid, Qt::Key_L); }, nullptr},

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "editor/core/GridTools.h"
+#include "editor/core/MazeDocument.h"
+#include "editor/core/tools/ToolReport.h"
+
+// What every tool works on and shares with the others: the document, the selection, where the
+// pointer and the keyboard cursor stand, and the stroke Shift+arrows paint.
+class ToolContext {
+  public:
+    explicit ToolContext(MazeDocument& document) : document(document) {}
+
+    // Makes `after` one step of the document's history; returns how many cells it changed.
+    int Commit(const MazeGrid& after);
+
+    // Shift+arrow from `from` to `to`: the cells the cursor passes are painted as one stroke, of
+    // the kind its first cell took.
+    void StepKeyboardStroke(GridCell from, GridCell to);
+    bool KeyboardStrokeRuns() const { return keyboardStroke_.has_value(); }
+    // Shift let go, or any other action: the stroke is one step.
+    ToolReport EndKeyboardStroke();
+
+    MazeDocument& document;
+    std::optional<CellRect> selection;
+    std::optional<GridCell> selectionAnchor;  // the corner a selection grows from
+    std::optional<GridCell> hover;            // the pointer's cell over the grid
+    GridCell cursor{FirstInteriorColumn, FirstInteriorRow};
+
+  private:
+    struct KeyboardStroke {
+        GridCell end;
+        bool open;  // the kind it paints
+    };
+    std::optional<KeyboardStroke> keyboardStroke_;
+};
