@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
 #include <vector>
 
 #include "bench/AllocationCount.h"

@@ -8,7 +8,7 @@
 
 #include "game/platform/KeyboardRepeat.h"
 #include "game/platform/SdlPads.h"
-#include "game/window/PlayerCommand.h"
+#include "game/session/PlayerCommand.h"
 
 // Game controllers as a source of the player's commands. The D-pad and the left stick (past half
 // way) step and turn as the number pad's 8, 2, 4 and 6, the shoulder buttons step sideways as 1

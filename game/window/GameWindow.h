@@ -9,16 +9,13 @@
 #include "dialogs/MapFileMessages.h"
 #include "dialogs/ModalDialogs.h"
 #include "game/core/GameState.h"
-#include "game/core/GameView.h"
 #include "game/picture/GamePainter.h"
-#include "game/window/DemoSession.h"
-#include "game/window/GamePause.h"
+#include "game/session/GameSession.h"
 #include "game/window/GamePreferences.h"
-#include "game/window/GameTimer.h"
 #include "game/window/GameTitle.h"
 #include "game/window/KeyBindings.h"
-#include "game/window/PlayerCommand.h"
 #include "game/window/ScreenReaderNotice.h"
+#include "game/window/WindowClock.h"
 
 class CanvasWidget;
 class QAction;
@@ -30,18 +27,21 @@ class PadDeviceWatch;
 class SoundChoices;
 class StagePlay;
 
-// The game's window: menus, timers, the lives bar and its one picture. The rules live in
-// game/core; the window hands its events to them and shows what they report.
-class GameWindow : public QMainWindow, private GameView {
+// The game's window: menus, the lives bar, its one picture and its boxes, showing a game
+// session (game/session) that holds the game itself. The window hands the session what the
+// player does and what happens to the window, and shows what the session reports.
+class GameWindow : public QMainWindow, private SessionOutput {
     Q_OBJECT
   public:
-    // `clock` times the demos (the machine's steady clock when none is given).
+    // `clock` times the demos and the pads' repeats (the machine's steady clock when none is
+    // given).
     explicit GameWindow(std::unique_ptr<ModalDialogs> dialogs = nullptr, KeyBindings keys = {},
-                        DemoSession::Clock clock = {}, QWidget* parent = nullptr);
+                        WindowClock::Reading clock = {}, QWidget* parent = nullptr);
     ~GameWindow() override;
 
-    const GameState& State() const { return state_; }
-    GameState& State() { return state_; }
+    const GameState& State() const { return session_.State(); }
+    GameState& State() { return session_.State(); }
+    GameSession& Session() { return session_; }
     const QImage& Canvas() const;
     QSize ClientSize() const;
 
@@ -68,32 +68,31 @@ class GameWindow : public QMainWindow, private GameView {
     // P and Pause: the game's timers stop, the keys that move are ignored and the view carries
     // a mark until resumed.
     // In a replay, the pause keys hold the replay instead.
-    bool Held() const { return pause_.Held() || demos_.ReplayHeld(); }
-    void Hold();
-    void Resume();
+    bool Held() const { return session_.Held(); }
+    void Hold() { session_.Hold(); }
+    void Resume() { session_.Resume(); }
     void ToggleFullScreen();
 
-    // What the player asks for, from the keys or any other input source: a move reaches the
-    // rules unless the game is held or a demo plays; pause, start and open act as their keys.
-    void Command(PlayerCommand command);
+    // What the player asks for, from the keys or any other input source: the session's.
+    void Command(PlayerCommand command) { session_.Command(command); }
     // Game controllers: started once the window shows, so that the window comes first.
     void StartGamePads();
     const GamePads& Pads() const { return *pads_; }
 
     // The timers' work, callable directly too: benchmarks time a tick with its repaint.
-    void TickPlayer();
-    void TickEnemies();
-    void CheckFinish();
+    void TickPlayer() { session_.TickPlayer(); }
+    void TickEnemies() { session_.TickEnemies(); }
+    void CheckFinish() { session_.CheckFinish(); }
 
     // --record: every game started in this window is recorded, and the last one is written
     // to `path` when the player dies and when the window closes.
-    void RecordInto(const std::string& path) { demos_.RecordInto(path); }
+    void RecordInto(const std::string& path) { session_.RecordInto(path); }
     // --replay: plays the demo at its recorded pace; the menus and keys that would change the
     // game are off, and the pause keys hold the replay. False, with a box, when the file is
     // not a demo.
     bool Replay(const std::string& path);
-    const DemoSession& Demos() const { return demos_; }
-    DemoSession& Demos() { return demos_; }
+    const DemoSession& Demos() const { return session_.Demos(); }
+    DemoSession& Demos() { return session_.Demos(); }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -105,10 +104,12 @@ class GameWindow : public QMainWindow, private GameView {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    // Plays a map; false when it was refused (in a box naming it `shown`, followed by
-    // `whenMissing` when the file is not there).
-    bool PlayMap(const std::string& path, const ShownMapName& shown,
-                 const QString& whenMissing = {});
+    // Plays a map, a stage's when `stage` is given; a refusal is told in a box naming it
+    // `shown`, followed by `whenMissing` when the file is not there.
+    void PlayMap(const std::string& path, const ShownMapName& shown,
+                 const QString& whenMissing = {}, std::optional<int> stage = std::nullopt);
+    void PlayStage(int index, const std::string& path);
+    void OpenFirstMenu();
     void BuildMenus();
     // One item a caption, in `actions`; choosing item i calls `choose(i)`, then keeps it.
     template <std::size_t N>
@@ -130,7 +131,13 @@ class GameWindow : public QMainWindow, private GameView {
     SettingValues KeptChoices() const;
     void Store(const SettingValues& values);
 
-    // GameView
+    // SessionOutput
+    void ShowHeld() override;
+    void StartWanted() override;
+    void OpenWanted() override;
+    void MenuWanted() override;
+    void FinishBoxClosed() override;
+    void DemoNotSaved(const std::string& path, const FileError& error) override;
     void ShowMapCell(int x, int y, std::uint8_t value) override;
     void ShowMapMarker(int x, int y, int marker) override;
     void ShowWholeMap(const MazeGrid& cells) override;
@@ -157,11 +164,6 @@ class GameWindow : public QMainWindow, private GameView {
     QAction *openMapKeyAction_, *startKeyAction_, *exitKeyAction_, *menuKeyAction_;
     QAction *pauseAction_, *fullScreenAction_, *leaveFullScreenAction_;
 
-    GameTimer playerTimer_{PlayerTickPeriod, false};
-    GameTimer enemyTimer_{InitialEnemyPeriod, false};
-    GameTimer finishTimer_{FinishCheckPeriod, true};
-
-    GameState state_;
     std::unique_ptr<ModalDialogs> dialogs_;
     KeyBindings keys_;
     CanvasWidget* canvas_;
@@ -171,16 +173,12 @@ class GameWindow : public QMainWindow, private GameView {
     ScreenReaderNotice notice_{this};  // each new caption, for a screen reader
     SettingsStore* store_ = nullptr;
     std::optional<int> enemySpeedChoice_, viewSizeChoice_;  // as chosen in this run
-    GamePause pause_{playerTimer_, enemyTimer_, finishTimer_};
+    WindowClock clock_;  // the session's timers are the window's children
+    GameSession session_;
     std::unique_ptr<StagePlay> stages_;
     bool fullScreenToggled_ = false;  // the next resize is the full screen's
 
-    DemoSession demos_;
     GamePads* pads_;
     PadDeviceWatch* padWatch_;
     SoundChoices* sound_ = nullptr;  // a child of the window, gone before the state it hears
-
-    void ShowReplayHeld();
-    // Whether the caption and the view show the game held: by the player, or in the demo.
-    bool ShownHeld() const { return Held() || demos_.DemoPaused(); }
 };

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "game/window/PlayerCommand.h"
+#include "game/session/PlayerCommand.h"
 
 class QKeyEvent;
 

@@ -10,14 +10,19 @@
 #include "game/core/GameState.h"
 #include "game/window/GameTitle.h"
 
-StagePlay::StagePlay(QMenu& menu, ModalDialogs& dialogs, StageRecordsFile file, QObject* parent)
-    : QObject(parent), menu_(menu), dialogs_(dialogs), file_(std::move(file)), complaints_(stderr) {
+StagePlay::StagePlay(QMenu& menu, ModalDialogs& dialogs, const StageProgress& progress,
+                     StageRecordsFile file, QObject* parent)
+    : QObject(parent),
+      menu_(menu),
+      dialogs_(dialogs),
+      progress_(progress),
+      file_(std::move(file)),
+      complaints_(stderr) {
     FillMenu();
 }
 
 void StagePlay::UseFolder(const std::string& folder) {
     stages_ = folder.empty() ? std::vector<Stage>() : ListStages(folder);
-    progress_.Leave();
     records_ = file_.Read(complaints_, &refused_);
     FillMenu();
 }

@@ -16,14 +16,14 @@ class QMenu;
 
 // The stages: the maps of the maps folder in order, each played from the stages menu as Open
 // map would play it, its best result kept when it is finished, and the next one offered. Only
-// a stage game counts time and keeps a record; any other game leaves stage play. The time and
-// the result are the progress's, which hears the rules in the state's listeners.
+// a stage game counts time and keeps a record; any other game leaves stage play. Which stage
+// is played, its time and its result are the session's stage progress; this keeps the menu,
+// the records and the boxes.
 class StagePlay : public QObject {
     Q_OBJECT
   public:
-    StagePlay(QMenu& menu, ModalDialogs& dialogs, StageRecordsFile file = StageRecordsFile(),
-              QObject* parent = nullptr);
-    StageProgress& Progress() { return progress_; }
+    StagePlay(QMenu& menu, ModalDialogs& dialogs, const StageProgress& progress,
+              StageRecordsFile file = StageRecordsFile(), QObject* parent = nullptr);
 
     // Lists the stages of `folder` in the menu, with the records kept.
     void UseFolder(const std::string& folder);
@@ -31,11 +31,10 @@ class StagePlay : public QObject {
     // The stage being played, if any.
     std::optional<int> Current() const { return progress_.Current(); }
 
-    // Asks for the stage's game (StageChosen); the window says Started when it did start.
+    // Asks for the stage's game (StageChosen).
     void Play(int index);
-    void Started(int index) { progress_.Started(index); }
-    // Another game starts: stage play ends.
-    void Leave() { progress_.Leave(); }
+    // The stage was finished: its result, taken before the box.
+    void Finished(int stage, int tenths, int lives);
     // What the finish box adds when the stage's record could not be kept in the file: said once
     // a session, else empty. Taken once.
     QString TakeFinishNote() { return std::exchange(finishNote_, QString()); }
@@ -48,17 +47,14 @@ class StagePlay : public QObject {
 
   private:
     void FillMenu();
-    // The stage was finished: its result, taken before the box.
-    void Finished(int stage, int tenths, int lives);
 
     QMenu& menu_;
     ModalDialogs& dialogs_;
+    const StageProgress& progress_;
     StageRecordsFile file_;
     QTextStream complaints_;
     std::vector<Stage> stages_;
     StageRecords records_;
-    StageProgress progress_{
-        [this](int stage, int tenths, int lives) { Finished(stage, tenths, lives); }};
     std::optional<int> finished_;  // the stage whose finish box is open
     // Why the records file was refused when it was read: nothing is written over it then, and
     // the records of this session are kept in memory only.

@@ -9,7 +9,8 @@
 #include "game/core/PlayerTick.h"
 #include "game/core/StartGame.h"
 #include "game/core/StateFingerprint.h"
-#include "game/window/DemoSession.h"
+#include "game/session/DemoSession.h"
+#include "game/window/WindowClock.h"
 #include "mapfile/MapFile.h"
 #include "testing/MapBuilder.h"
 #include "testing/RecordingGameView.h"
@@ -17,14 +18,18 @@
 
 namespace {
 
-// A game on its own clock, with its demo session.
+// A game on its own clock, with its demo session; the replay's timer is a child of `owner`,
+// as the window's are of the window.
 struct ClockedGame {
     explicit ClockedGame(std::uint32_t seed) { PrepareGame(state, seed); }
 
     std::uint64_t now = 5000;
     GameState state;
     RecordingGameView view;
-    DemoSession session{state, view, [this] { return now; }};
+    QObject owner;
+    WindowClock clock{owner, [this] { return now; }};
+    int shownHeld = 0;
+    DemoSession session{state, view, clock, {[this] { ++shownHeld; }, {}, {}}};
 };
 
 }  // namespace
@@ -56,9 +61,8 @@ TEST(DemoSession, RecordsOnItsClockAndReplaysAtThatPace) {
 
     ClockedGame replayed(1);
     DemoSession& replay = replayed.session;
-    int shownHeld = 0;
-    QObject::connect(&replay, &DemoSession::ReplayHeldChanged, [&] { ++shownHeld; });
-    const QTimer* wake = replay.findChild<QTimer*>(QStringLiteral("replayTimer"));
+    int& shownHeld = replayed.shownHeld;
+    const QTimer* wake = replayed.owner.findChild<QTimer*>(QStringLiteral("replayTimer"));
     ASSERT_NE(wake, nullptr);
     replay.Replay(demo);
     ASSERT_TRUE(replay.Replaying());

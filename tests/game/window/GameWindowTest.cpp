@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <QUrl>
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <QTranslator>
 
 #include "app/SettingsFile.h"

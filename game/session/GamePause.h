@@ -1,12 +1,12 @@
 #pragma once
 
-class GameTimer;
+class SessionTimer;
 
 // Holding the game: its timers stop, and on resuming each comes back as it was when held
 // (a timer that was off stays off; the finish check always runs again).
 class GamePause {
   public:
-    GamePause(GameTimer& player, GameTimer& enemies, GameTimer& finish)
+    GamePause(SessionTimer& player, SessionTimer& enemies, SessionTimer& finish)
         : player_(player), enemies_(enemies), finish_(finish) {}
 
     bool Held() const { return held_; }
@@ -15,7 +15,7 @@ class GamePause {
     bool Resume();
 
   private:
-    GameTimer &player_, &enemies_, &finish_;
+    SessionTimer &player_, &enemies_, &finish_;
     bool held_ = false;
     bool playerWasRunning_ = false, enemiesWereRunning_ = false;
 };

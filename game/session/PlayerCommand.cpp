@@ -1,4 +1,4 @@
-#include "game/window/PlayerCommand.h"
+#include "game/session/PlayerCommand.h"
 
 std::optional<PlayerAction> MoveOf(PlayerCommand command) {
     switch (command) {
@@ -17,6 +17,8 @@ std::optional<PlayerAction> MoveOf(PlayerCommand command) {
         case PlayerCommand::Pause:
         case PlayerCommand::Start:
         case PlayerCommand::Open:
+        case PlayerCommand::GameIfNone:
+        case PlayerCommand::Menu:
             break;
     }
     return std::nullopt;

@@ -1,6 +1,6 @@
-#include "game/window/GamePause.h"
+#include "game/session/GamePause.h"
 
-#include "game/window/GameTimer.h"
+#include "game/session/SessionTimer.h"
 
 bool GamePause::Hold() {
     if (held_) return false;

@@ -1,24 +1,16 @@
-#include "game/window/DemoSession.h"
+#include "game/session/DemoSession.h"
 #include "game/core/DemoFile.h"
 
-#include <QString>
 #include <algorithm>
-#include <cstdio>
 
-#include "app/ErrorTexts.h"
-#include "dialogs/FileNames.h"
 #include "game/core/GameState.h"
-#include "mapfile/FileError.h"
 
-DemoSession::DemoSession(GameState& state, GameView& view, Clock clock)
-    : state_(state), view_(view), clock_(clock ? std::move(clock) : SteadyMilliseconds) {
-    // A child, so that tests find it by its name; a member, so it goes with the session.
-    wake_.setParent(this);
-    wake_.setObjectName(QStringLiteral("replayTimer"));
-    wake_.setTimerType(Qt::PreciseTimer);
-    wake_.setSingleShot(true);
-    connect(&wake_, &QTimer::timeout, this, &DemoSession::CatchUp);
-}
+DemoSession::DemoSession(GameState& state, GameView& view, SessionClock& clock, Events events)
+    : state_(state),
+      view_(view),
+      clock_(clock),
+      events_(std::move(events)),
+      wake_(clock.MakeTimer("replayTimer", true, [this] { CatchUp(); })) {}
 
 DemoSession::~DemoSession() {
     state_.Listeners.Leave(ListenerRole::DemoRecorder, recorder_.get());
@@ -26,7 +18,7 @@ DemoSession::~DemoSession() {
 
 void DemoSession::RecordInto(const std::string& path) {
     demoPath_ = path;
-    recorder_ = std::make_unique<DemoRecorder>(clock_);
+    recorder_ = std::make_unique<DemoRecorder>([this] { return clock_.Milliseconds(); });
     state_.Listeners.Set(ListenerRole::DemoRecorder, recorder_.get());
 }
 
@@ -38,10 +30,7 @@ bool DemoSession::Save() {
         return true;
     } catch (const FileError& error) {
         demoLost_ = true;
-        const QString name = ShownFileName(demoPath_);
-        const QString reason = FileErrorReason(error);
-        std::fprintf(stderr, "%s: cannot be written (%s)\n", qPrintable(name), qPrintable(reason));
-        emit SaveFailed(name, reason);
+        if (events_.notSaved) events_.notSaved(demoPath_, error);
         return false;
     }
 }
@@ -63,14 +52,14 @@ void DemoSession::CatchUp() {
     while (!replay_->AtEnd() && replay_->NextEvent().milliseconds <= now) {
         const GameEvent kind = replay_->NextEvent().kind;
         replay_->Step(state_, view_);
-        if (kind == GameEvent::Pause || kind == GameEvent::Resume) emit ReplayHeldChanged();
+        if (kind == GameEvent::Pause || kind == GameEvent::Resume) Tell(events_.replayHeldChanged);
     }
     if (replay_->AtEnd()) {
-        wake_.stop();
-        if (!wasOver) emit ReplayEnded();
+        wake_->Stop();
+        if (!wasOver) Tell(events_.replayEnded);
     } else
         // A wait longer than a timer holds (a demo may span weeks) is taken in steps.
-        wake_.start(static_cast<int>(
+        wake_->Start(static_cast<int>(
             std::min<std::int64_t>(replay_->NextEvent().milliseconds - now, 1 << 30)));
 }
 
@@ -78,11 +67,11 @@ void DemoSession::HoldReplay(bool held) {
     if (!replay_ || held == ReplayHeld()) return;
     if (held) {
         heldAt_ = Now();
-        wake_.stop();
+        wake_->Stop();
     } else {
         heldFor_ += Now() - *heldAt_;
         heldAt_.reset();
     }
-    emit ReplayHeldChanged();
+    Tell(events_.replayHeldChanged);
     if (!held) CatchUp();
 }
