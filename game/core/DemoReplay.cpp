@@ -61,6 +61,9 @@ void DemoReplay::Handle(GameState& state, GameView& view, const DemoEvent& event
             break;
         case GameEvent::Pause:
         case GameEvent::Resume:
+            // A game is recorded from its start, unpaused, and each pause ends before the next:
+            // anything else would show the replay held where the game was not.
+            if (paused_ == (event.kind == GameEvent::Pause)) Differs(Kind::StateDiffers, event);
             paused_ = event.kind == GameEvent::Pause;
             break;
         case GameEvent::MapHidden:

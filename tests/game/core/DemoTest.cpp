@@ -6,6 +6,7 @@
 
 #include "game/core/Demo.h"
 #include "game/core/DemoFile.h"
+#include "game/core/DemoFormat.h"
 #include "game/core/DemoRecorder.h"
 #include "game/core/DemoReplay.h"
 #include "game/core/DisplayOptions.h"
@@ -505,4 +506,66 @@ TEST_F(DemoTest, RecordingChangesNothingInTheGame) {
     plain.Run(script);
     EXPECT_EQ(StateDigest(plain.state), StateDigest(recorded.state));
     EXPECT_TRUE(plain.view.picture == recorded.view.picture) << "the window shows something else";
+}
+
+// Every byte of corpus demos flipped, one at a time, wholly and in its lowest bit: wherever the
+// rules could go another way, --verify says so (the replay differs, exit 1) or refuses the file
+// (exit 2). Not checked: the events' times, which pace --replay only (checked for order and the
+// day's limit); the window's seed at 625, kept for the record (the replay starts from the
+// generator's state at 629); and what only the window shows, the view's size and whether the
+// map is shown, which no rule reads: checked where they stand at the end, by the digest, not
+// between two of their events.
+TEST(DemoCorpus, EveryByteThatChangesTheReplayIsCaught) {
+    TempFolder folder;
+    const std::string flipped = folder.File("flipped.demo");
+    for (const char* name : {"map02-pause.demo", "crossroads-views.demo"}) {
+        const std::vector<std::uint8_t> original =
+            ReadAllBytes(std::string(MAZE_SOURCE_DIR "/tests/demos/") + name);
+        ASSERT_GT(original.size(), DemoHeaderBytes + DemoOutcomeBytes) << name;
+        const std::size_t events = (original.size() - DemoHeaderBytes - DemoOutcomeBytes) / 16;
+        enum class Byte { Checked, NoEffect, ShownOnly };
+        const auto what = [&](std::size_t at, std::uint8_t flip) {
+            if (at >= 625 && at < 629) return Byte::NoEffect;    // the window's seed
+            if (at >= 637 && at < 641) return Byte::ShownOnly;   // the view's size at the start
+            if (at == 641 && flip == 1) return Byte::ShownOnly;  // the map hidden at the start
+            const bool inEvents = at >= DemoHeaderBytes && at < DemoHeaderBytes + 16 * events;
+            if (!inEvents) return Byte::Checked;
+            const std::size_t field = (at - DemoHeaderBytes) % 16;
+            const std::uint8_t kind = original[at - field + 4];
+            if (field < 4) return Byte::NoEffect;  // an event's time
+            // A view size or the map shown or hidden: its values, or one turned into the other.
+            if ((kind == 8 || kind == 9) && field < 10 && (field != 4 || flip == 1))
+                return Byte::ShownOnly;
+            return Byte::Checked;
+        };
+        int refused = 0, differed = 0, unchecked = 0;
+        for (std::size_t at = 0; at < original.size(); ++at) {
+            for (const std::uint8_t flip : {0xFF, 0x01}) {
+                std::vector<std::uint8_t> bytes = original;
+                bytes[at] ^= flip;
+                WriteAllBytes(flipped, bytes);
+                int status = 0;
+                try {
+                    DemoOutcome recorded;
+                    status = VerifyDemoAt(flipped, recorded).difference ? 1 : 0;
+                } catch (const DemoError&) {
+                    status = 2;
+                }
+                (status == 2 ? refused : status == 1 ? differed : unchecked)++;
+                switch (what(at, flip)) {
+                    case Byte::Checked:
+                        EXPECT_NE(status, 0) << name << " byte " << at << " ^ " << int(flip);
+                        break;
+                    case Byte::NoEffect:  // replayed as the original was, when read at all
+                        EXPECT_NE(status, 1) << name << " byte " << at << " ^ " << int(flip);
+                        break;
+                    case Byte::ShownOnly:  // caught when it still stands at the end
+                        break;
+                }
+            }
+        }
+        EXPECT_GT(refused, 0) << name;
+        EXPECT_GT(differed, 0) << name;
+        EXPECT_GT(unchecked, 0) << name;
+    }
 }
