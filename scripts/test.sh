@@ -52,7 +52,7 @@ fuzz_dir="$root/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DMAZE_FUZZ=ON -DBUILD_TESTING=OFF -DMAZE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$fuzz_dir" -j "$jobs" --target fuzz_mapread fuzz_play fuzz_painted_play fuzz_editor \
-    fuzz_demo fuzz_corpus
+    fuzz_editor_tools fuzz_demo fuzz_corpus
 rm -rf "$fuzz_dir/seeds" && mkdir -p "$fuzz_dir/seeds/map" "$fuzz_dir/seeds/editor" "$fuzz_dir/seeds/demo"
 "$fuzz_dir/bin/fuzz_corpus" "$fuzz_dir/seeds/map" "$root/maps" "$fuzz_dir/seeds/editor"
 cp "$root"/tests/demos/*.demo "$fuzz_dir/seeds/demo/"
@@ -80,6 +80,7 @@ fuzz fuzz_mapread "$fuzz_dir/seeds/map"
 fuzz fuzz_play "$fuzz_dir/seeds/map"
 fuzz fuzz_painted_play "$fuzz_dir/seeds/map"
 fuzz fuzz_editor "$fuzz_dir/seeds/editor"
+fuzz fuzz_editor_tools "$fuzz_dir/seeds/editor"
 fuzz fuzz_demo "$fuzz_dir/seeds/demo"
 stage ""
 echo "summary: $passed passed, $failed failed"
