@@ -53,27 +53,25 @@ QString TypeName(FileType type) {
     return QCoreApplication::translate("MapFileMessages", "通常のファイルではないもの");
 }
 
-// The reason with its number: our error code, the system's errno, or none for a path that
-// is not a plain file (a folder is our access denied).
+// The reason in words: ours for the failures we name, the system's own message for any other,
+// or what the path is when it is not a plain file (a folder is our access denied). No number:
+// it tells the user nothing the words do not.
 QString ReasonText(const MapFileError& error) {
+    const auto sentence = [](const QString& words) {
+        return QCoreApplication::translate("MapFileMessages", "%1。").arg(words);
+    };
     switch (error.GetKind()) {
         case MapFileError::Kind::Listed:
-            return QCoreApplication::translate("MapFileMessages", "%1 (I/O エラー %2)。")
-                .arg(ListedReason(error.Number(), error.BytesFound()))
-                .arg(error.Number());
+            return sentence(ListedReason(error.Number(), error.BytesFound()));
         case MapFileError::Kind::System:
-            return QCoreApplication::translate("MapFileMessages", "%1 (システム エラー %2)。")
-                .arg(QString::fromLocal8Bit(std::strerror(error.Number())))
-                .arg(error.Number());
+            return sentence(QString::fromLocal8Bit(std::strerror(error.Number())));
         case MapFileError::Kind::NotAFile:
             break;
     }
     if (error.Type() == FileType::Folder)
-        return QCoreApplication::translate(
-                   "MapFileMessages",
-                   "%1: フォルダーで、マップ ファイルではありません (I/O エラー %2)。")
-            .arg(ListedReason(ErrorAccessDenied))
-            .arg(ErrorAccessDenied);
+        return QCoreApplication::translate("MapFileMessages",
+                                           "%1: フォルダーで、マップ ファイルではありません。")
+            .arg(ListedReason(ErrorAccessDenied));
     return QCoreApplication::translate("MapFileMessages", "%1で、マップ ファイルではありません。")
         .arg(TypeName(error.Type()));
 }

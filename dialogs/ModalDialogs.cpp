@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 
 #include "dialogs/NameFilters.h"
 
@@ -56,12 +58,24 @@ std::optional<QString> RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mo
     return dialog.selectedFiles().first();
 }
 
+// The most characters of `line` between two places where the box may wrap it (blanks, after a
+// slash, between Japanese characters), as Qt's own line breaking finds them.
+qsizetype LongestUnbrokenRun(const QString& line) {
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
+    qsizetype longest = 0, from = 0;
+    while (breaks.toNextBoundary() >= 0) {
+        longest = std::max(longest, breaks.position() - from);
+        from = breaks.position();
+    }
+    return std::max(longest, line.size() - from);
+}
+
 }  // namespace
 
 QString BoxText(const QString& text) {
     QStringList lines = text.split(u'\n');
     for (QString& line : lines)
-        if (line.size() > MaxBoxLineLength) {
+        if (LongestUnbrokenRun(line) > MaxBoxLineLength) {
             const qsizetype kept = (MaxBoxLineLength - 1) / 2;
             line = line.left(kept) + QChar(0x2026) + line.right(kept);
         }

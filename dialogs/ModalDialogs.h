@@ -28,8 +28,10 @@ class ModalDialogs {
     virtual UnsavedAnswer AskAboutUnsavedWork(const QString& title, const QString& text) = 0;
 };
 
-// A box's lines are at most this long: a longer one, a long path most often, is cut in the
-// middle, where the parts that tell files apart seldom are.
+// A box wraps its lines where they may break (blanks, slashes, between Japanese characters),
+// and nothing of them is cut. Only a line with a run of more than this many characters where it
+// cannot break, which no box could show whole, is cut in the middle, where the parts that tell
+// files apart seldom are; the box's details then hold the whole text.
 inline constexpr qsizetype MaxBoxLineLength = 100;
 QString BoxText(const QString& text);
 

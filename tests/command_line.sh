@@ -39,6 +39,10 @@ done
 run "$game" --help
 grep -q 'Pause' <<<"$out" && grep -q 'F11' <<<"$out" || fail "--help lacks the pause and full-screen keys"
 grep -q -- '--keep-settings' <<<"$out" || fail "--help lacks --keep-settings"
+# The sound's and the guide's keys and the game pad's buttons, listed with the others.
+for key in 'M:' 'I:' 'ゲームパッド' '十字キー' 'LB・RB' 'Start' 'A START' 'Back'; do
+    grep -q -- "$key" <<<"$out" || fail "mazegame --help lacks $key: $out"
+done
 # The name the editor hands over with its copy of a maze is the editor's, not a player's choice.
 grep -q -- '--shown-name' <<<"$out" && fail "--help offers the editor's --shown-name"
 for option in --record --replay --verify; do
@@ -66,5 +70,10 @@ english=$(run_english "$game" --version)
 [ "$english" = "Quorvel! 1.0.0" ] || fail "English --version says '$english'"
 english=$(run_english "$editor" --version)
 [ "$english" = "Maze Editor 1.0.0" ] || fail "English editor --version says '$english'"
+english=$(run_english "$game" --help)
+for key in 'M: sound on and off' 'I: the view in words' 'Game pad:' 'D-pad or left stick' \
+    'shoulder buttons' 'Start: pause and resume' 'A: Start' 'Back: open the menu bar'; do
+    grep -q -- "$key" <<<"$english" || fail "English mazegame --help lacks '$key': $english"
+done
 [ $failed = 0 ] && echo "command_line: every check passed"
 exit $failed

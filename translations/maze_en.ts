@@ -496,7 +496,7 @@ Step on every floor cell and keep away from the enemies.
     </message>
     <message>
         <source>START は、ゲームを始めたフォルダー (%1) の map02.wad を遊びます。ほかのマップは「ステージ」メニューか LOAD_FILE から選べます。</source>
-        <translation>Start plays map02.wad from the folder the game was started in (%1). Choose another map from the Stages menu, or with File → Open map….</translation>
+        <translation>Start plays map02.wad from the folder the game was started in (%1). Choose another map with File → Open map… or from the Stages menu.</translation>
     </message>
     <message>
         <source> [再生終了]</source>
@@ -540,6 +540,20 @@ F10: メニュー</source>
 Ctrl+N or F2: Start
 Ctrl+Q: Exit
 F10: open the menu bar</translation>
+    </message>
+    <message>
+        <source>M: 音を出す・止める
+I: 見えているものを言葉で伝える</source>
+        <translation>M: sound on and off
+I: the view in words, for a screen reader</translation>
+    </message>
+    <message>
+        <source>ゲームパッド:
+  十字キー・左スティック 前進・後退・向きを変える、LB・RB 横へ移動
+  Start 一時停止と再開、A START、Back メニュー</source>
+        <translation>Game pad:
+  D-pad or left stick: forward, back and turn, shoulder buttons: step aside
+  Start: pause and resume, A: Start, Back: open the menu bar</translation>
     </message>
 </context>
 <context>
@@ -616,18 +630,6 @@ F10: open the menu bar</translation>
         <translation>not a plain file</translation>
     </message>
     <message>
-        <source>%1 (I/O エラー %2)。</source>
-        <translation>%1 (error %2).</translation>
-    </message>
-    <message>
-        <source>%1 (システム エラー %2)。</source>
-        <translation>%1 (system error %2).</translation>
-    </message>
-    <message>
-        <source>%1: フォルダーで、マップ ファイルではありません (I/O エラー %2)。</source>
-        <translation>%1: it is a folder, not a map file (error %2).</translation>
-    </message>
-    <message>
         <source>%1で、マップ ファイルではありません。</source>
         <translation>It is %1, not a map file.</translation>
     </message>
@@ -676,6 +678,14 @@ cannot be played: %2</translation>
             <numerusform>The file is %n byte long; a map file has 613 bytes</numerusform>
             <numerusform>The file is %n bytes long; a map file has 613 bytes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1。</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1: フォルダーで、マップ ファイルではありません。</source>
+        <translation>%1: it is a folder, not a map file.</translation>
     </message>
 </context>
 <context>

@@ -76,5 +76,11 @@ QString DescribeKeys(const KeyBindings& bindings) {
     keys += u'\n' + QCoreApplication::translate("KeyBindings",
                                                 "Ctrl+O: LOAD_FILE\nCtrl+N・F2: START\n"
                                                 "Ctrl+Q: EXIT\nF10: メニュー");
+    keys += u'\n' + QCoreApplication::translate(
+                        "KeyBindings", "M: 音を出す・止める\nI: 見えているものを言葉で伝える");
+    keys += u'\n' + QCoreApplication::translate(
+                        "KeyBindings",
+                        "ゲームパッド:\n  十字キー・左スティック 前進・後退・向きを変える、"
+                        "LB・RB 横へ移動\n  Start 一時停止と再開、A START、Back メニュー");
     return keys;
 }

@@ -38,18 +38,17 @@ TEST_F(MapFileMessages, ErrorTextsNameTheActionTheFileAndTheReason) {
     };
     const Case cases[] = {
         {MapFileAction::Read, "/maps/map02.wad", ErrorFileNotFound,
-         "Cannot read the map file\n/maps/map02.wad\n\nFile not found (error 2)."},
+         "Cannot read the map file\n/maps/map02.wad\n\nFile not found."},
         {MapFileAction::Read, "map02.wad", ErrorReadBeyondEnd,
-         "Cannot read the map file\n" + cwd +
-             "/map02.wad\n\nThe file ends before the map does (error 100)."},
+         "Cannot read the map file\n" + cwd + "/map02.wad\n\nThe file ends before the map does."},
         {MapFileAction::Save, "/x/a.wad", ErrorAccessDenied,
-         "Cannot save the map file\n/x/a.wad\n\nFile access denied (error 5)."},
+         "Cannot save the map file\n/x/a.wad\n\nFile access denied."},
         {MapFileAction::Save, "/x/a.wad", ErrorDiskFull,
-         "Cannot save the map file\n/x/a.wad\n\nDisk full (error 101)."},
+         "Cannot save the map file\n/x/a.wad\n\nDisk full."},
         {MapFileAction::Read, "/x/a.wad", ErrorPathNotFound,
-         "Cannot read the map file\n/x/a.wad\n\nPath not found (error 3)."},
+         "Cannot read the map file\n/x/a.wad\n\nPath not found."},
         {MapFileAction::Read, "/x/a.wad", ErrorTooManyOpenFiles,
-         "Cannot read the map file\n/x/a.wad\n\nToo many open files (error 4)."},
+         "Cannot read the map file\n/x/a.wad\n\nToo many open files."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MapFileErrorMessage(c.action, c.fileName,
@@ -63,18 +62,16 @@ TEST_F(MapFileMessages, SystemErrorsAndSpecialFilesAreNamedForWhatTheyAre) {
         QString reason;
     } cases[] = {
         // EIO is 5, like our access denied: the message must not say so.
-        {MapFileError::System(EIO, "/x/a.wad"),
-         QString::fromLocal8Bit(std::strerror(EIO)) + " (system error 5)."},
+        {MapFileError::System(EIO, "/x/a.wad"), QString::fromLocal8Bit(std::strerror(EIO)) + "."},
         {MapFileError::System(ELOOP, "/x/a.wad"),
-         QString::fromLocal8Bit(std::strerror(ELOOP)) +
-             QStringLiteral(" (system error %1).").arg(ELOOP)},
+         QString::fromLocal8Bit(std::strerror(ELOOP)) + "."},
         {MapFileError::NotAFile(FileType::NamedPipe, "/x/a.wad"),
          "It is a named pipe, not a map file."},
         {MapFileError::NotAFile(FileType::CharacterDevice, "/x/a.wad"),
          "It is a character device, not a map file."},
         {MapFileError::NotAFile(FileType::Socket, "/x/a.wad"), "It is a socket, not a map file."},
         {MapFileError::NotAFile(FileType::Folder, "/x/a.wad"),
-         "File access denied: it is a folder, not a map file (error 5)."},
+         "File access denied: it is a folder, not a map file."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MapFileErrorMessage(MapFileAction::Save, "/x/a.wad", c.error),
@@ -84,9 +81,9 @@ TEST_F(MapFileMessages, SystemErrorsAndSpecialFilesAreNamedForWhatTheyAre) {
 
 TEST_F(MapFileMessages, AShortFileSaysHowShortItIs) {
     for (const auto& [found, reason] :
-         {std::pair{100, "The file is 100 bytes long; a map file has 613 bytes (error 100)."},
-          std::pair{1, "The file is 1 byte long; a map file has 613 bytes (error 100)."},
-          std::pair{0, "The file is 0 bytes long; a map file has 613 bytes (error 100)."}})
+         {std::pair{100, "The file is 100 bytes long; a map file has 613 bytes."},
+          std::pair{1, "The file is 1 byte long; a map file has 613 bytes."},
+          std::pair{0, "The file is 0 bytes long; a map file has 613 bytes."}})
         EXPECT_EQ(MapFileErrorMessage(MapFileAction::Read, "/m/a.wad",
                                       MapFileError::TooShort(found, "/m/a.wad")),
                   QString("Cannot read the map file\n/m/a.wad\n\n") + reason);
@@ -118,8 +115,7 @@ TEST_F(MapFileMessages, FileTypesAreNamedInPlainEnglish) {
 TEST(MapFileMessagesInTheSourceLanguage, AreTheSystemsOwnJapanese) {
     EXPECT_EQ(MapFileErrorMessage(MapFileAction::Read, "/maps/map02.wad",
                                   MapFileError(ErrorFileNotFound, "/maps/map02.wad")),
-              "マップ ファイルを読み込めません\n/maps/map02.wad\n\nファイルが見つかりません (I/O "
-              "エラー 2)。");
+              "マップ ファイルを読み込めません\n/maps/map02.wad\n\nファイルが見つかりません。");
     EXPECT_EQ(MapFileErrorMessage(MapFileAction::Save, "/x/a.wad",
                                   MapFileError::NotAFile(FileType::NamedPipe, "/x/a.wad")),
               "マップ ファイルを保存できません\n/x/a.wad\n\n名前付きパイプで、マップ "
@@ -131,7 +127,7 @@ TEST(MapFileMessagesInTheSourceLanguage, AreTheSystemsOwnJapanese) {
     EXPECT_EQ(MapFileErrorMessage(MapFileAction::Read, "/m/a.wad",
                                   MapFileError::TooShort(100, "/m/a.wad")),
               "マップ ファイルを読み込めません\n/m/a.wad\n\nファイルの終わりを越えて読もうとしま"
-              "した (I/O エラー 100)。");
+              "した。");
 }
 
 TEST(ShownFileName, UndecodableBytesAreEscapedTheRestShownAsItIs) {

@@ -236,15 +236,15 @@ TEST_F(EditorTest, FailuresKeepTheMazeAndTheOldFile) {
     EXPECT_TRUE(dialogs->boxes[0].error);
     EXPECT_EQ(dialogs->boxes[0].title, "zer  idiva  zorivez");
     EXPECT_TRUE(dialogs->boxes[0].text.contains("missing.wad"));
-    EXPECT_TRUE(dialogs->boxes[0].text.contains("I/O エラー 2"));
-    EXPECT_TRUE(dialogs->boxes[1].text.contains("I/O エラー 100"));
+    EXPECT_TRUE(dialogs->boxes[0].text.contains("ファイルが見つかりません。"));
+    EXPECT_TRUE(dialogs->boxes[1].text.contains("ファイルの終わりを越えて読もうとしました。"));
 
     // Saving over a folder fails; the folder's name is offered next time.
     QDir(QString::fromStdString(folder.Path())).mkdir("taken.wad");
     dialogs->answers = {Path("taken.wad")};
     saveButton->click();
     ASSERT_EQ(dialogs->boxes.size(), 3u);
-    EXPECT_TRUE(dialogs->boxes[2].text.contains("I/O エラー 5"));
+    EXPECT_TRUE(dialogs->boxes[2].text.contains("ファイルへのアクセスが拒否されました"));
     EXPECT_EQ(editorWindow->LastFileName(), Path("taken.wad"));
 }
 
@@ -441,10 +441,9 @@ TEST_F(EditorTest, CommandLineFileOpensAtStart) {
         bool opens;
         QString inError;
     };
-    const Case cases[] = {
-        {"start.wad", true, ""},
-        {"missing.wad", false, "ファイルが見つかりません (I/O エラー 2)"},
-        {"short.wad", false, "ファイルの終わりを越えて読もうとしました (I/O エラー 100)"}};
+    const Case cases[] = {{"start.wad", true, ""},
+                          {"missing.wad", false, "ファイルが見つかりません。"},
+                          {"short.wad", false, "ファイルの終わりを越えて読もうとしました。"}};
     for (const Case& c : cases) {
         auto fake = std::make_unique<FakeDialogs>();
         FakeDialogs* script = fake.get();

@@ -150,7 +150,7 @@ TEST_F(GameWindowTest, AboutAndErrorBoxesCarryTheApplicationTitle) {
     EXPECT_EQ(dialogs->boxes[1].text,
               "マップ ファイルを読み込めません\n" +
                   QString::fromStdString(folder.File("map02.wad")) +
-                  "\n\nファイルが見つかりません (I/O エラー 2)。\n\nSTART "
+                  "\n\nファイルが見つかりません。\n\nSTART "
                   "は、ゲームを始めたフォルダー (" +
                   QString::fromStdString(folder.Path()) +
                   ") の map02.wad を遊びます。ほかのマップは「ステージ」メニューか LOAD_FILE "
@@ -373,8 +373,7 @@ TEST_F(GameWindowTest, AMapHandedOverUnderAnotherNameIsNamedSoInItsBoxes) {
          "The map file\nUntitled maze\ncannot be played: its enemy number is 31, "
          "above the most the game allows, 30."},
         {"gone, named", missing, "/home/me/rooms.wad", false,
-         "マップ ファイルを読み込めません\n/home/me/rooms.wad\n\nファイルが見つかりません (I/O "
-         "エラー 2)。"},
+         "マップ ファイルを読み込めません\n/home/me/rooms.wad\n\nファイルが見つかりません。"},
     };
     for (const Case& c : cases) {
         dialogs->boxes.clear();
