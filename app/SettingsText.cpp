@@ -155,6 +155,7 @@ std::optional<SettingsText> SettingsText::Parse(const QByteArray& bytes) {
     for (qsizetype start = 0; start < bytes.size();) {
         const qsizetype newline = bytes.indexOf('\n', start);
         const qsizetype end = newline < 0 ? bytes.size() : newline + 1;
+        const bool first = start == 0;
         Line line;
         line.bytes = bytes.mid(start, end - start);
         start = end;
@@ -163,7 +164,8 @@ std::optional<SettingsText> SettingsText::Parse(const QByteArray& bytes) {
         if (length > 0 && line.bytes[length - 1] == '\n') --length;
         if (length > 0 && line.bytes[length - 1] == '\r') --length;
         const QByteArray& b = line.bytes;
-        qsizetype i = 0;
+        // A byte order mark, as some editors write one, is no character of the first line.
+        qsizetype i = first && b.startsWith("\xEF\xBB\xBF") ? 3 : 0;
         while (i < length && IsBlank(b[i]))
             ++i;
         line.group = group;

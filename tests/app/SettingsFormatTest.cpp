@@ -151,6 +151,11 @@ TEST(SettingsFormat, CommentsAsPeopleWriteThem) {
               "# mine\n[s]\n# about b\na=1\nb=1\nc=3\n\n# the next one\n[t]\nx=1\ny=true\n\n"
               "[u]\nz=\"text with # and ;\"\n");
     EXPECT_EQ(SettingsText::Parse(text->Bytes())->Value("u/z"), "text with # and ;");
+    // A byte order mark before the first line, as some editors write one, is kept and skipped.
+    auto marked = SettingsText::Parse("\xEF\xBB\xBF[s]\nk=1\n");
+    ASSERT_TRUE(marked);
+    marked->Set("s/k", 2);
+    EXPECT_EQ(marked->Bytes().toStdString(), "\xEF\xBB\xBF[s]\nk=2\n");
     // What is no settings: a line that is neither, a heading left open.
     for (const char* wrong : {"my diary\n", "[s]\nk=1\nno value here\n", "[open\nk=1\n"})
         EXPECT_FALSE(SettingsText::Parse(wrong)) << wrong;
