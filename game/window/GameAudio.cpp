@@ -14,8 +14,13 @@ bool GameAudio::Open() {
     const auto fill = [](void* audio, std::span<std::int16_t> samples) {
         static_cast<GameAudio*>(audio)->mixer_->Mix(samples);
     };
-    if (!device_.Open(SoundSampleRate, FramesPerBuffer, fill, this)) return false;
+    // Made before the device opens: a device open and paused plays silence, which the mixer
+    // would not count.
     mixer_ = std::make_unique<SoundMixer>(SynthesiseClips());
+    if (!device_.Open(SoundSampleRate, FramesPerBuffer, fill, this)) {
+        mixer_.reset();
+        return false;
+    }
     ApplyVolume();
     device_.Resume();
     return true;
