@@ -37,7 +37,7 @@ check game/picture 'QWidget|QtWidgets|QMainWindow|QAction|QMenu|QProgressBar|QMe
 check app 'game/|editor/|dialogs/|widgets/|QWidget|QtWidgets' 'must not know the programs or their windows'
 check dialogs 'game/|editor/' 'must not know the programs'
 check widgets 'game/|editor/|dialogs/' 'must not know the programs'
-check game/platform 'QtGui|QtWidgets|QGui|QWidget|QWindow|QAction|QMenu|game/core/|game/sound/|game/picture/|game/window/|editor/|dialogs/|widgets/|app/|testing/' \
+check game/platform 'QtGui|QtWidgets|QGui|QWidget|QWindow|QAction|QMenu|game/core/|game/session/|game/sound/|game/picture/|game/window/|editor/|dialogs/|widgets/|app/|testing/' \
     'must stay a thin layer over the machine: Qt Core, nothing of the game or its windows'
 check game/window 'SDL' 'must reach SDL through the platform folder'
 

@@ -10,10 +10,12 @@
 #include <QTranslator>
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 
 #include "app/SettingsFile.h"
 #include "app/SettingsStore.h"
@@ -388,4 +390,59 @@ TEST_F(GameSoundTest, ARecordingSetUpAfterTheSoundKeepsTheSound) {
     EXPECT_EQ(ReadDemoFile(demoPath).events.back().kind, GameEvent::PlayerTick);
     const auto samples = Written();
     EXPECT_GE(Find(samples, SynthesiseClips()[static_cast<int>(GameSound::NewFloorStep)], 0), 0);
+}
+
+// The knock of a step refused by a wall, as the device plays it: nothing above 6 kHz, and
+// softer than a step at the same volume.
+TEST_F(GameSoundTest, TheWallsKnockIsPlayedDullAndSofterThanAStep) {
+    Named<QAction>(*window, "soundAction")->trigger();
+    const GameAudio& audio = window->findChild<SoundChoices*>()->Audio();
+    ASSERT_TRUE(audio.IsOpen());
+    window->TickPlayer();                      // the first tick after the start is heard as nothing
+    window->Command(PlayerCommand::StepBack);  // onto new floor, then back onto old
+    window->TickPlayer();
+    TakeFrames(audio, FramesFor(150));
+    std::vector<std::uint64_t> ticks;
+    // Back onto visited floor, on to new floor at (10, 9), then into the wall at (10, 8).
+    for (const PlayerCommand command :
+         {PlayerCommand::StepForward, PlayerCommand::StepForward, PlayerCommand::StepForward}) {
+        ticks.push_back(audio.FramesMixed());
+        window->Command(command);
+        window->TickPlayer();
+        TakeFrames(audio, FramesFor(200));
+    }
+    ticks.push_back(audio.FramesMixed());
+    const auto samples = Written();
+    const auto part = [&](int i) {
+        return std::vector<std::int16_t>(samples.begin() + 2 * static_cast<long>(ticks[i]),
+                                         samples.begin() + 2 * static_cast<long>(ticks[i + 1]));
+    };
+    const auto step = part(0), bump = part(2);
+    ASSERT_EQ(Onsets(part(1)).size(), 1u);
+    ASSERT_EQ(Onsets(bump).size(), 1u);
+    // The share of the knock's power above 6 kHz, by a plain discrete Fourier transform.
+    const std::size_t n = bump.size() / 2;
+    double total = 0, above = 0;
+    for (std::size_t k = 1; k <= n / 2; ++k) {
+        std::complex<double> sum;
+        for (std::size_t i = 0; i < n; ++i)
+            sum += static_cast<double>(bump[2 * i]) *
+                   std::polar(1.0, -2 * std::numbers::pi * static_cast<double>(k * i % n) /
+                                       static_cast<double>(n));
+        total += std::norm(sum);
+        if (static_cast<double>(k) * SoundSampleRate / static_cast<double>(n) > 6000)
+            above += std::norm(sum);
+    }
+    const double aboveDb = 10 * std::log10(above / total);
+    const auto peak = [](const std::vector<std::int16_t>& frames) {
+        int most = 0;
+        for (const std::int16_t sample : frames)
+            most = std::max(most, std::abs(static_cast<int>(sample)));
+        return most;
+    };
+    const double softerDb = 20 * std::log10(static_cast<double>(peak(bump)) / peak(step));
+    std::printf("the knock: %.1f dB of its power above 6 kHz, its peak %.1f dB against a step's\n",
+                aboveDb, softerDb);
+    EXPECT_LT(aboveDb, -50);
+    EXPECT_LT(softerDb, -2);
 }
