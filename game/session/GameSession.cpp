@@ -46,6 +46,7 @@ void GameSession::Command(PlayerCommand command) {
             if (!state_.PlayerTimerRunning && !Held() && !replaying) output_.StartWanted();
             return;
         case PlayerCommand::Menu:
+            Happened(SessionEvent::PadMenu);
             output_.MenuWanted();
             return;
         default:
@@ -65,6 +66,7 @@ void GameSession::Happened(SessionEvent event) {
             if (holdWhenInactive_) Hold();
             break;
         case SessionEvent::PadUnplugged:
+        case SessionEvent::PadMenu:
             // Only during a game.
             if (state_.PlayerTimerRunning) Hold();
             break;

@@ -18,6 +18,7 @@ enum class SessionEvent {
     Minimized,     // minimised, or hidden
     Inactive,      // another program's window came to the front
     PadUnplugged,  // a game controller was unplugged
+    PadMenu,       // a game controller opened a menu: held until Start, as when unplugged
 };
 
 // One game below its window, with no widget: the state, the player's, the enemies' and the
@@ -40,7 +41,8 @@ class GameSession : private GameView {
 
     // What the player asks for, from any source: a move reaches the rules unless the game is
     // held or a demo plays; pause holds or resumes; start, open and the menu are asked of the
-    // front end; a game is asked for only when none runs and nothing is held.
+    // front end (the menu holds a running game first); a game is asked for only when none
+    // runs and nothing is held.
     void Command(PlayerCommand command);
     // Something happened to the front end that may hold the game.
     void Happened(SessionEvent event);

@@ -71,6 +71,7 @@ void GamePads::Control(int pad, PadControl control, bool down) {
             if (down) emit MenuWanted();
             return;
         case PadControl::B:
+            if (down) emit CloseWanted();
             return;
     }
     const std::pair holder(pad, control);

@@ -12,7 +12,8 @@
 
 // Game controllers as a source of the player's commands. The D-pad and the left stick (past half
 // way) step and turn as the number pad's 8, 2, 4 and 6, the shoulder buttons step sideways as 1
-// and 3, Start pauses and resumes, A asks for a game and Back for the first menu. A move held
+// and 3, Start pauses and resumes, A asks for a game and Back for the first menu, B to close a
+// menu (the window moves through its menus with the D-pad while one is open). A move held
 // repeats as a held key of the keyboard does, on the keyboard's delay and interval.
 class GamePads : public QObject {
     Q_OBJECT
@@ -32,8 +33,9 @@ class GamePads : public QObject {
 
   signals:
     void Command(PlayerCommand command);
-    void GameWanted();  // A
-    void MenuWanted();  // Back
+    void GameWanted();   // A
+    void MenuWanted();   // Back
+    void CloseWanted();  // B
     void Unplugged();
 
   private:

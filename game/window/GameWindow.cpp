@@ -24,6 +24,7 @@
 #include "game/window/CanvasWidget.h"
 #include "game/window/DemoTexts.h"
 #include "game/window/GamePads.h"
+#include "game/window/PadMenus.h"
 #include "game/window/SoundChoices.h"
 #include "game/window/StagePlay.h"
 #include "mapfile/MapFile.h"
@@ -68,9 +69,17 @@ GameWindow::GameWindow(std::unique_ptr<ModalDialogs> dialogs, KeyBindings keys,
     pads_ = new GamePads(std::move(clock), this);
     padWatch_ = new PadDeviceWatch(this);
     connect(padWatch_, &PadDeviceWatch::Present, pads_, &GamePads::Start);
-    connect(pads_, &GamePads::Command, this, &GameWindow::Command);
-    connect(pads_, &GamePads::GameWanted, this, [this] { Command(PlayerCommand::GameIfNone); });
-    connect(pads_, &GamePads::MenuWanted, this, [this] { Command(PlayerCommand::Menu); });
+    // While a menu is open, the pad works the menu instead.
+    connect(pads_, &GamePads::Command, this, [this](PlayerCommand command) {
+        if (!padMenus_.Take(command)) Command(command);
+    });
+    connect(pads_, &GamePads::GameWanted, this, [this] {
+        if (!padMenus_.Choose()) Command(PlayerCommand::GameIfNone);
+    });
+    connect(pads_, &GamePads::MenuWanted, this, [this] {
+        if (!padMenus_.Close()) Command(PlayerCommand::Menu);
+    });
+    connect(pads_, &GamePads::CloseWanted, this, [this] { padMenus_.Close(); });
     connect(pads_, &GamePads::Unplugged, this,
             [this] { session_.Happened(SessionEvent::PadUnplugged); });
 

@@ -14,6 +14,7 @@
 #include "game/window/GamePreferences.h"
 #include "game/window/GameTitle.h"
 #include "game/window/KeyBindings.h"
+#include "game/window/PadMenus.h"
 #include "game/window/ScreenReaderNotice.h"
 #include "game/window/WindowClock.h"
 
@@ -179,6 +180,7 @@ class GameWindow : public QMainWindow, private SessionOutput {
     bool fullScreenToggled_ = false;  // the next resize is the full screen's
 
     GamePads* pads_;
+    PadMenus padMenus_{*menuBar()};
     PadDeviceWatch* padWatch_;
     SoundChoices* sound_ = nullptr;  // a child of the window, gone before the state it hears
 };

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QWindow>
@@ -22,6 +23,7 @@ namespace {
 // so.
 constexpr SDL_GameControllerButton PadButtons[] = {
     SDL_CONTROLLER_BUTTON_A,
+    SDL_CONTROLLER_BUTTON_B,
     SDL_CONTROLLER_BUTTON_BACK,
     SDL_CONTROLLER_BUTTON_START,
     SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
@@ -261,4 +263,60 @@ TEST_F(GamePadTest, AMoveHeldRepeatsAsItsKeyHeld) {
         Pads().Pump();
         EXPECT_EQ(StateDigest(state), StateDigest(released)) << c.name;
     }
+}
+
+// A menu opened from the pad: the D-pad moves through it, A chooses, B or Back closes it, and
+// the game waits behind it until Start; nothing moves meanwhile.
+TEST_F(GamePadTest, InAMenuThePadMovesChoosesAndClosesWhileTheGameWaits) {
+    Play();
+    const auto menuOpen = [&] {
+        return QApplication::activePopupWidget() || w.window->menuBar()->activeAction();
+    };
+    QMenu* fileMenu = Named<QMenu>(*w.window, "fileMenu");
+    QSignalSpy starts(Named<QAction>(*w.window, "startAction"), &QAction::triggered);
+    const auto latched = Latched(w.window->State());
+    Press(SDL_CONTROLLER_BUTTON_BACK);
+    ASSERT_TRUE(menuOpen());
+    EXPECT_TRUE(w.window->Held());
+    EXPECT_FALSE(Named<QTimer>(*w.window, "enemyTimer")->isActive());
+    // Down twice: LOAD_FILE, then START; the player neither turns nor steps.
+    Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(fileMenu->activeAction(), Named<QAction>(*w.window, "startAction"));
+    // Right to the settings menu and Left back: the file menu opens again, its first item
+    // highlighted; the shoulder buttons do nothing here.
+    Press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(QApplication::activePopupWidget(), Named<QMenu>(*w.window, "settingsMenu"));
+    Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    ASSERT_EQ(QApplication::activePopupWidget(), fileMenu);
+    EXPECT_EQ(Latched(w.window->State()), latched);
+    // A chooses what is highlighted: START (no map02.wad here, so a box says so).
+    for (int i = 0; i < 4 && fileMenu->activeAction() != Named<QAction>(*w.window, "startAction");
+         ++i)
+        Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    ASSERT_EQ(fileMenu->activeAction(), Named<QAction>(*w.window, "startAction"));
+    Press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(starts.size(), 1);
+    EXPECT_FALSE(menuOpen());
+    EXPECT_TRUE(w.window->Held());  // until Start
+
+    // B closes the menu, as Back does; Start then lets the game go on.
+    for (const auto close : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_BACK}) {
+        Press(SDL_CONTROLLER_BUTTON_BACK);
+        ASSERT_TRUE(menuOpen());
+        Press(close);
+        EXPECT_FALSE(menuOpen()) << close;
+        EXPECT_TRUE(w.window->Held()) << close;
+    }
+    Press(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_FALSE(w.window->Held());
+    // Start with a menu open closes it and resumes the game.
+    Press(SDL_CONTROLLER_BUTTON_BACK);
+    Press(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_FALSE(menuOpen());
+    EXPECT_FALSE(w.window->Held());
+    // With no menu open the D-pad plays again.
+    Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_NE(Latched(w.window->State()), latched);
 }
