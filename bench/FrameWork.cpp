@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "game/picture/ViewGeometry.h"
+#include "game/pixels/ViewGeometry.h"
 
 namespace {
 

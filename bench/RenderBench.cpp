@@ -9,7 +9,7 @@
 #include "bench/AllocationCount.h"
 #include "bench/FrameScenes.h"
 #include "bench/FrameWork.h"
-#include "game/picture/ViewGeometry.h"
+#include "game/pixels/ViewGeometry.h"
 
 namespace {
 

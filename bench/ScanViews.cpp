@@ -14,7 +14,7 @@
 #include "bench/FrameWork.h"
 #include "game/core/GameRandom.h"
 #include "game/core/StartGame.h"
-#include "game/picture/ViewGeometry.h"
+#include "game/pixels/ViewGeometry.h"
 #include "mapfile/MapFile.h"
 #include "testing/PaintingGameView.h"
 

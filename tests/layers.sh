@@ -14,7 +14,7 @@ check() {  # folder, pattern that must not be included, why
         failed=1
     fi
 }
-for core in mapfile game/core game/sound game/session editor/core; do
+for core in mapfile game/core game/sound game/session game/pixels editor/core; do
     check "$core" 'Q|qt|dialogs/|game/picture/|game/window/|editor/window/|testing/' \
         'must stay free of Qt, pixels, dialogs and windows'
 done
@@ -23,6 +23,7 @@ check game/core 'editor/|game/sound/' 'must not know the editor or the sound'
 check game/sound 'editor/|SDL' 'must not know the editor or an audio device'
 check game/session 'editor/|game/sound/|SDL' 'must not know the editor, the sound or a device'
 check editor/core 'game/' 'must not know the game'
+check game/pixels 'editor/|game/sound/|SDL' 'must not know the editor, the sound or a device'
 # The game's rules keep the view's size as chosen; where things sit on the window, in pixels,
 # is the picture's.
 hits=$(grep -rniE 'pixel|margin|minimap|client|screen|layout|QRect|QPoint|QSize' "$root/game/core" \
@@ -63,10 +64,11 @@ declare -A links=(
     [game/core]="mapfile"
     [game/sound]="game/core mapfile"
     [game/session]="game/core mapfile"
-    [game/picture]="game/core mapfile"
+    [game/pixels]="game/core mapfile"
+    [game/picture]="game/pixels game/core mapfile"
     [game/platform]="mapfile"
-    [game/window]="game/picture game/session game/sound game/platform game/core mapfile app dialogs widgets"
-    [game/thumbnailer]="game/picture game/core mapfile"
+    [game/window]="game/picture game/pixels game/session game/sound game/platform game/core mapfile app dialogs widgets"
+    [game/thumbnailer]="game/picture game/pixels game/core mapfile"
     [editor/core]="mapfile"
     [editor/window]="editor/core mapfile app dialogs widgets"
 )

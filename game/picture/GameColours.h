@@ -1,6 +1,4 @@
 #pragma once
 
-#include <QRgb>
-
-// The window's background, pure blue.
-inline constexpr QRgb WindowBlue = 0xff0000ffu;
+// The window's background, pure blue, as the pixel library has it.
+#include "game/pixels/CanvasLayout.h"

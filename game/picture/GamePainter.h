@@ -9,16 +9,20 @@
 #include "game/picture/GamePictures.h"
 #include "game/picture/Raster.h"
 #include "game/picture/ViewLayout.h"
+#include "game/pixels/CanvasPainter.h"
 #include "mapfile/MazeGrid.h"
 
-// Draws what the rules report onto the window's one picture. Each call returns the area of
-// the picture it changed, so that the window repaints only that.
+// Draws what the rules report onto the window's one picture, through the pixel library's
+// CanvasPainter on the picture's own pixels. Each call returns the area of the picture it
+// changed, so that the window repaints only that.
 class GamePainter {
   public:
     GamePainter(QImage& canvas, const GamePictures& pictures);
     // The pictures made by `load` when the first one is drawn: a window that shows no game yet
     // has made none, and starts sooner and smaller.
     GamePainter(QImage& canvas, const GamePictures& (*load)());
+    GamePainter(const GamePainter&) = delete;
+    GamePainter& operator=(const GamePainter&) = delete;
 
     // A map cell's tile; a value with no tile (an enemy's, any other open value) draws nothing.
     QRect DrawMapCell(int x, int y, std::uint8_t value);
@@ -36,23 +40,16 @@ class GamePainter {
     QRect LayOut(const ViewSize& size);
 
     // The last frame stretched onto the picture.
-    const QImage& ViewBitmap() const { return shownView_; }
+    const QImage& ViewBitmap() const;
 
   private:
-    QPoint CellCorner(int x, int y) const;
-    QRect CellArea(int x, int y) const;
-    QRect MapArea() const;
-    void DrawTile(int x, int y, int tile);
-    const GamePictures& Pictures();
+    // The painter, given the pictures first.
+    CanvasPainter& Drawing();
 
     QImage& canvas_;
     const GamePictures* pictures_ = nullptr;  // null until load_ made them
     const GamePictures& (*load_)() = nullptr;
-    ViewLayout layout_ = LayOutView(ViewSize{});
-    // Two frames in turn: the one being drawn, and the one the window last showed, so that a
-    // frame repaints only what changed.
-    QImage viewBitmap_;
-    QImage shownView_;
-    StretchCopier viewStretch_;
-    QRect shownViewArea_;
+    CanvasPainter painter_;
+    // The painter's two frames seen through Qt.
+    QImage frames_[2];
 };

@@ -2,13 +2,17 @@
 
 #include <QImage>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "game/picture/MapPictures.h"
 #include "game/picture/Raster.h"
+#include "game/pixels/GameImages.h"
 
-// Every picture the game draws, made once at start-up.
+// Every picture the game draws, made once: the pixel library's pictures, read from the PNG
+// files compiled in, and the same pictures seen through Qt (their pixels, not copies).
 struct GamePictures {
+    std::shared_ptr<const GameImages> images;  // what the renderer and the painter draw
     std::array<QImage, 3> mapTiles;
     std::array<MaskedPicture, 6> mapMarkers;
     QImage viewBackground;
@@ -23,6 +27,10 @@ struct GamePictures {
     std::array<std::vector<MaskedPicture>, 4> depthPictures;
 
     const std::vector<MaskedPicture>& AtDepth(int depth) const { return depthPictures[depth - 1]; }
+    // The picture seen through Qt that shows this one of `images`.
+    const MaskedPicture& PictureOf(const MaskedImage* image) const;
 };
 
 const GamePictures& LoadGamePictures();
+// The view's art as the PNG files compiled in hold it.
+ViewArt LoadViewArt();

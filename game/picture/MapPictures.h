@@ -4,14 +4,12 @@
 #include <array>
 
 #include "game/picture/Raster.h"
+#include "game/pixels/MapImages.h"
 
-// The top-down map's 8 x 8 pictures: tiles drawn opaque, markers drawn through their mask.
-inline constexpr int MapCellSize = 8;
-inline constexpr int WallTile = 0;
-inline constexpr int VisitedTile = 1;
-inline constexpr int FloorTile = 2;
+// The top-down map's 8 x 8 pictures seen through Qt: tiles drawn opaque, markers drawn through
+// their mask.
 
-// The tiles, by the constants above.
+// The tiles, by the constants of MapImages.h.
 std::array<QImage, 3> MakeMapTiles();
 // The markers: the arrow for each facing (0..3), an unused diamond, and the enemy's diamond.
 std::array<MaskedPicture, 6> MakeMapMarkers();

@@ -1,295 +1,53 @@
 #include "game/picture/Raster.h"
 
-#include <algorithm>
-#include <cstring>
+#include "game/picture/QtPixels.h"
 
-namespace {
-
-// Rows by pointer arithmetic: QImage::scanLine checks for sharing on every call.
-class Rows {
-  public:
-    explicit Rows(QImage& image) : base_(image.bits()), stride_(image.bytesPerLine()) {}
-    QRgb* operator[](int y) const { return reinterpret_cast<QRgb*>(base_ + y * stride_); }
-
-  private:
-    uchar* base_;
-    qsizetype stride_;
-};
-
-class ConstRows {
-  public:
-    explicit ConstRows(const QImage& image)
-        : base_(image.constBits()), stride_(image.bytesPerLine()) {}
-    const QRgb* operator[](int y) const {
-        return reinterpret_cast<const QRgb*>(base_ + y * stride_);
-    }
-
-  private:
-    const uchar* base_;
-    qsizetype stride_;
-};
-
-// Four pixels at a time in portable vector registers.
-using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
-inline Pixels4 Load4(const QRgb* p) {
-    Pixels4 v;
-    __builtin_memcpy(&v, p, sizeof v);
-    return v;
-}
-inline void Store4(QRgb* p, Pixels4 v) {
-    __builtin_memcpy(p, &v, sizeof v);
-}
-
-// Short rows with vector moves: a call to memcpy costs more than the copy itself here.
-inline void CopyPixels(QRgb* __restrict to, const QRgb* __restrict from, int count) {
-    if (count >= 64) {
-        std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(QRgb));
-        return;
-    }
-    int i = 0;
-    for (; i + 4 <= count; i += 4)
-        Store4(to + i, Load4(from + i));
-    for (; i < count; ++i)
-        to[i] = from[i];
-}
-
-}  // namespace
+MaskedPicture::MaskedPicture(std::shared_ptr<const MaskedImage> pixels)
+    : pixels(std::move(pixels)),
+      image(ImageOver(this->pixels->image)),
+      runs(this->pixels->runs),
+      opaqueBox(ToQRect(this->pixels->opaqueBox)),
+      fullyOpaque(this->pixels->fullyOpaque) {}
 
 QImage ToRgb32(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
 MaskedPicture MakeMaskedPicture(const QImage& image, const QImage& mask) {
-    MaskedPicture picture{ToRgb32(image), {}, {}, {}, false};
-    const QImage bits = mask.convertToFormat(QImage::Format_RGB32);
-    const ConstRows rows(bits);
-    for (int y = 0; y < bits.height(); ++y) {
-        picture.firstRunOfRow.push_back(static_cast<int>(picture.runs.size()));
-        const QRgb* row = rows[y];
-        for (int x = 0; x < bits.width();) {
-            if (qGray(row[x]) >= 128) {
-                ++x;
-                continue;
-            }
-            const int left = x;
-            while (x < bits.width() && qGray(row[x]) < 128)
-                ++x;
-            picture.runs.push_back({static_cast<std::int16_t>(y), static_cast<std::int16_t>(left),
-                                    static_cast<std::int16_t>(x - left)});
-        }
-    }
-    picture.firstRunOfRow.push_back(static_cast<int>(picture.runs.size()));
-    picture.opaqueBox = OpaqueBoxOfPart(picture, picture.image.rect());
-    long opaque = 0;
-    for (const OpaqueRun& run : picture.runs)
-        opaque += run.length;
-    picture.fullyOpaque =
-        opaque == static_cast<long>(picture.image.width()) * picture.image.height();
-    return picture;
+    const QImage pixels = ToRgb32(image), maskPixels = ToRgb32(mask);
+    return MaskedPicture(std::make_shared<const MaskedImage>(
+        MakeMaskedImage(PixelsOf(pixels), PixelsOf(maskPixels))));
 }
 
 void DrawMasked(QImage& target, const MaskedPicture& picture, int x, int y) {
-    const int width = target.width(), height = target.height();
-    if (x >= width || y >= height || x + picture.image.width() <= 0 ||
-        y + picture.image.height() <= 0)
-        return;
-    const Rows to(target);
-    const ConstRows from(picture.image);
-    for (const OpaqueRun& run : picture.runs) {
-        const int ty = y + run.row;
-        if (ty < 0 || ty >= height) continue;
-        const int left = std::max(x + run.left, 0);
-        const int right = std::min(x + run.left + run.length, width);
-        if (left >= right) continue;
-        CopyPixels(to[ty] + left, from[run.row] + (left - x), right - left);
-    }
+    DrawMasked(PixelsOf(target), *picture.pixels, x, y);
 }
 
 void DrawOpaque(QImage& target, const QImage& picture, int x, int y) {
-    const int left = std::max(x, 0), right = std::min(x + picture.width(), target.width());
-    const int top = std::max(y, 0), bottom = std::min(y + picture.height(), target.height());
-    if (left >= right) return;
-    const Rows to(target);
-    const ConstRows from(picture);
-    if (left == 0 && right == target.width() && picture.width() == target.width() &&
-        picture.bytesPerLine() == target.bytesPerLine() && x == 0) {
-        std::memcpy(to[top], from[top - y],
-                    static_cast<std::size_t>(bottom - top) * target.bytesPerLine());
-        return;
-    }
-    for (int ty = top; ty < bottom; ++ty)
-        CopyPixels(to[ty] + left, from[ty - y] + (left - x), right - left);
+    DrawOpaque(PixelsOf(target), PixelsOf(picture), x, y);
 }
 
 QRect OpaqueBoxOfPart(const MaskedPicture& picture, const QRect& source) {
-    const QRect part = source.intersected(picture.image.rect());
-    QRect box;
-    for (int row = part.top(); row <= part.bottom(); ++row) {
-        for (int i = picture.firstRunOfRow[row]; i < picture.firstRunOfRow[row + 1]; ++i) {
-            const OpaqueRun& run = picture.runs[i];
-            box |= QRect(run.left, row, run.length, 1).intersected(part);
-        }
-    }
-    return box.translated(-source.topLeft());
+    return ToQRect(OpaqueBoxOfPart(*picture.pixels, ToPixelRect(source)));
 }
 
 void DrawMaskedPart(QImage& target, const MaskedPicture& picture, const QRect& source, int x,
                     int y) {
-    const QRect part = source.intersected(picture.image.rect());
-    const int dx = x - source.left(), dy = y - source.top();
-    // The part's rows and columns that land on the target.
-    const int top = std::max(part.top(), -dy),
-              bottom = std::min(part.bottom(), target.height() - 1 - dy);
-    const int left = std::max(part.left(), -dx),
-              right = std::min(part.right(), target.width() - 1 - dx);
-    if (top > bottom || left > right) return;
-    const Rows to(target);
-    const ConstRows from(picture.image);
-    for (int row = top; row <= bottom; ++row) {
-        for (int i = picture.firstRunOfRow[row]; i < picture.firstRunOfRow[row + 1]; ++i) {
-            const OpaqueRun& run = picture.runs[i];
-            const int first = std::max<int>(run.left, left);
-            const int last = std::min<int>(run.left + run.length - 1, right);
-            if (first <= last)
-                CopyPixels(to[row + dy] + first + dx, from[row] + first, last - first + 1);
-        }
-    }
+    DrawMaskedPart(PixelsOf(target), *picture.pixels, ToPixelRect(source), x, y);
 }
 
 void FillRect(QImage& target, const QRect& area, QRgb colour) {
-    const QRect clipped = area.intersected(target.rect());
-    const Rows to(target);
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-        std::fill_n(to[y] + clipped.left(), clipped.width(), colour);
+    FillRect(PixelsOf(target), ToPixelRect(area), colour);
 }
 
 QRect ChangedArea(const QImage& a, const QImage& b) {
-    const int width = a.width(), height = a.height();
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
-    const ConstRows rowsA(a), rowsB(b);
-    int top = -1, bottom = -1, left = width, right = -1;
-    for (int y = 0; y < height; ++y) {
-        const QRgb* rowA = rowsA[y];
-        const QRgb* rowB = rowsB[y];
-        if (std::memcmp(rowA, rowB, rowBytes) == 0) continue;
-        int first = 0;
-        while (rowA[first] == rowB[first])
-            ++first;
-        int last = width - 1;
-        while (rowA[last] == rowB[last])
-            --last;
-        if (top < 0) top = y;
-        bottom = y;
-        left = std::min(left, first);
-        right = std::max(right, last);
-    }
-    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-namespace {
-
-// Each source pixel written `width` times, the next pixel's stores overwriting what overshoots
-// its run; the last run is written exactly, within the row.
-template <int width>
-void SplatRow(const QRgb* pixel, const std::vector<int>& repeats, QRgb* to) {
-    const std::size_t last = repeats.size() - 1;
-    for (std::size_t i = 0; i < last; ++i) {
-        const QRgb p = pixel[i];
-        if constexpr (width == 2) {
-            const std::uint64_t two = std::uint64_t{p} << 32 | p;
-            __builtin_memcpy(to, &two, sizeof two);
-        } else {
-            const Pixels4 four{p, p, p, p};
-            Store4(to, four);
-            if constexpr (width == 8) Store4(to + 4, four);
-        }
-        to += repeats[i];
-    }
-    std::fill_n(to, repeats[last], pixel[last]);
-}
-
-}  // namespace
-
-void StretchCopier::ScaleRow(const QRgb* from, QRgb* to) const {
-    const QRgb* pixel = from + firstSourceColumn_;
-    switch (splat_) {
-        case 2:
-            SplatRow<2>(pixel, repeats_, to);
-            return;
-        case 4:
-            SplatRow<4>(pixel, repeats_, to);
-            return;
-        case 8:
-            SplatRow<8>(pixel, repeats_, to);
-            return;
-        default:
-            for (std::size_t i = 0; i < sourceColumn_.size(); ++i)
-                to[i] = from[sourceColumn_[i]];
-    }
+    return ToQRect(ChangedArea(PixelsOf(a), PixelsOf(b)));
 }
 
 void StretchCopier::Copy(const QImage& source, QImage& target, const QRect& area,
                          const QRect& only) {
-    if (area.width() <= 0 || area.height() <= 0) return;
-    if (sourceWidth_ != source.width() || areaWidth_ != area.width() || areaLeft_ != area.left() ||
-        targetWidth_ != target.width()) {
-        sourceWidth_ = source.width();
-        areaWidth_ = area.width();
-        areaLeft_ = area.left();
-        targetWidth_ = target.width();
-        sourceColumn_.clear();
-        repeats_.clear();
-        for (int dx = 0; dx < area.width(); ++dx) {
-            if (area.left() + dx < 0 || area.left() + dx >= target.width()) continue;
-            sourceColumn_.push_back(static_cast<int>(std::int64_t{dx} * sourceWidth_ / areaWidth_));
-        }
-        for (std::size_t i = 0; i < sourceColumn_.size(); ++i) {
-            if (i == 0 || sourceColumn_[i] != sourceColumn_[i - 1])
-                repeats_.push_back(1);
-            else
-                ++repeats_.back();
-        }
-        firstSourceColumn_ = sourceColumn_.empty() ? 0 : sourceColumn_.front();
-        // Upscaling covers every source column in turn; shrinking skips some: look them up.
-        const int most = repeats_.empty() ? 0 : *std::max_element(repeats_.begin(), repeats_.end());
-        splat_ = areaWidth_ < sourceWidth_ || most > 8 ? 0 : most <= 2 ? 2 : most <= 4 ? 4 : 8;
-    }
-    const int firstColumn = std::max(area.left(), 0);
-    const int columns = static_cast<int>(sourceColumn_.size());
-    int top = std::max(area.top(), 0);
-    int bottom = std::min(area.top() + area.height(), target.height());
-    // The columns to write, as indexes into the column table; all of them unless told.
-    int fromColumn = 0, toColumn = columns;
-    if (!only.isNull()) {
-        top = std::max(top, only.top());
-        bottom = std::min(bottom, only.bottom() + 1);
-        fromColumn = std::max(only.left() - firstColumn, 0);
-        toColumn = std::min(only.right() + 1 - firstColumn, columns);
-        if (fromColumn >= toColumn) return;
-    }
-    const bool wholeRows = fromColumn == 0 && toColumn == columns;
-    int lastSourceRow = -1;
-    QRgb* lastRow = nullptr;
-    const Rows rows(target);
-    const ConstRows sourceRows(source);
-    for (int ty = top; ty < bottom; ++ty) {
-        const int sourceRow =
-            static_cast<int>(std::int64_t{ty - area.top()} * source.height() / area.height());
-        QRgb* to = rows[ty] + firstColumn + fromColumn;
-        // A row that repeats the one above is a copy of it.
-        if (sourceRow == lastSourceRow) {
-            std::memcpy(to, lastRow,
-                        static_cast<std::size_t>(toColumn - fromColumn) * sizeof(QRgb));
-            continue;
-        }
-        if (wholeRows) {
-            ScaleRow(sourceRows[sourceRow], to);
-        } else {
-            const QRgb* from = sourceRows[sourceRow];
-            for (int i = fromColumn; i < toColumn; ++i)
-                to[i - fromColumn] = from[sourceColumn_[i]];
-        }
-        lastSourceRow = sourceRow;
-        lastRow = to;
-    }
+    if (only.isNull())
+        stretcher_.Copy(PixelsOf(source), PixelsOf(target), ToPixelRect(area));
+    else
+        stretcher_.Copy(PixelsOf(source), PixelsOf(target), ToPixelRect(area), ToPixelRect(only));
 }

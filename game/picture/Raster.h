@@ -1,23 +1,23 @@
 #pragma once
 
 #include <QImage>
-#include <cstdint>
+#include <memory>
 #include <vector>
 
-// The picture operations the game draws with, on 32-bit RGB images, clipped to the target.
+#include "game/pixels/Raster.h"
 
-// A picture drawn through a one-bit mask: only its opaque pixels reach the target. The opaque
-// pixels are kept as runs per row, so drawing is a few row copies.
-struct OpaqueRun {
-    std::int16_t row, left, length;
-};
+// The pixel library's picture operations on Qt's 32-bit RGB images, clipped to the target.
 
+// A masked picture of the pixel library, seen through Qt: its pixels as an image (not a copy),
+// its runs and its box. Copies share the one picture.
 struct MaskedPicture {
+    explicit MaskedPicture(std::shared_ptr<const MaskedImage> pixels);
+
+    std::shared_ptr<const MaskedImage> pixels;  // what is drawn
     QImage image;
-    std::vector<OpaqueRun> runs;     // in row order
-    std::vector<int> firstRunOfRow;  // runs of row y: firstRunOfRow[y] .. firstRunOfRow[y + 1]
-    QRect opaqueBox;                 // the smallest rectangle holding every opaque pixel
-    bool fullyOpaque = false;
+    const std::vector<OpaqueRun>& runs;  // in row order
+    QRect opaqueBox;                     // the smallest rectangle holding every opaque pixel
+    bool fullyOpaque;
 };
 
 // `mask` is black where the picture is opaque and white where it is see-through.
@@ -45,18 +45,7 @@ class StretchCopier {
     void Copy(const QImage& source, QImage& target, const QRect& area, const QRect& only = QRect());
 
   private:
-    void ScaleRow(const QRgb* from, QRgb* to) const;
-
-    std::vector<int> sourceColumn_;
-    // When upscaling: how many target columns each source column covers, from the first
-    // visible one, and how many pixels one store writes (2, 4 or 8, at least the most).
-    std::vector<int> repeats_;
-    int firstSourceColumn_ = 0;
-    int splat_ = 0;
-    int sourceWidth_ = -1;
-    int areaWidth_ = -1;
-    int areaLeft_ = 0;
-    int targetWidth_ = -1;
+    PixelStretcher stretcher_;
 };
 
 // A picture converted once to the format the raster code draws on.

@@ -1,145 +1,35 @@
 #include "game/picture/RenderView.h"
 
-#include "game/picture/Raster.h"
-#include "game/picture/ViewGeometry.h"
+#include "game/picture/QtPixels.h"
 
 namespace {
 
-const QRect Bitmap(0, 0, ViewBitmapSize, ViewBitmapSize);
+using Renderer = void (*)(const ViewCells&, int, const GameImages&, const PixelView&,
+                          ImageDrawLog*);
 
-// One frame, far to near. A picture that a nearer wall face drawn later would cover entirely
-// is left out: the finished frame is the same, and the costliest views are mostly hidden.
-class Frame {
-  public:
-    Frame(const ViewCells& cells, int bobPhase, const GamePictures& pictures, QImage& target,
-          bool skipHidden, FrameDrawLog* log)
-        : cells_(cells), bobPhase_(bobPhase), pictures_(pictures), target_(target), log_(log) {
-        for (int depth = 1; skipHidden && depth <= 4; ++depth) {
-            const auto& face = pictures_.AtDepth(depth)[ListForDepth(depth).wallIndex];
-            if (!face.fullyOpaque) continue;
-            const int size = ListForDepth(depth).size;
-            for (int lane = FirstFaceLane(depth); lane <= LastFaceLane(depth); ++lane) {
-                if (IsOpen(V(lane, depth))) continue;
-                const QRect rect =
-                    QRect(FaceLeft(depth, lane), FaceTop[depth], size, size) & Bitmap;
-                if (rect.isEmpty()) continue;
-                // Faces of one depth tile the row: neighbours merge into one rectangle.
-                int& n = count_[depth];
-                if (n > 0 && occluders_[depth][n - 1].right() + 1 == rect.left())
-                    occluders_[depth][n - 1] |= rect;
-                else
-                    occluders_[depth][n++] = rect;
-            }
-        }
-    }
-
-    std::uint8_t V(int lane, int depth) const { return cells_[ViewIndex(lane, depth)]; }
-
-    void SideWalls(int depth) {
-        for (std::size_t i = 0; i < ::SideWalls.size(); ++i) {
-            const SideWall& wall = ::SideWalls[i];
-            if (wall.depth != depth || IsOpen(V(wall.lane, wall.depth))) continue;
-            // Faces of its own depth come after it.
-            if (Hidden(pictures_.sideWallBoxes[i], depth)) continue;
-            DrawSideWall(target_, pictures_, wall.x, wall.y, wall.w, wall.h, wall.sx, wall.sy);
-            if (log_)
-                log_->push_back({&pictures_.sideWalls, QRect(wall.sx, wall.sy, wall.w, wall.h),
-                                 QPoint(wall.x, wall.y)});
-        }
-    }
-
-    void Faces(int depth) {
-        const auto& list = pictures_.AtDepth(depth);
-        const int wall = ListForDepth(depth).wallIndex;
-        for (int lane = FirstFaceLane(depth); lane <= LastFaceLane(depth); ++lane)
-            if (IsWall(V(lane, depth)))
-                Draw(list[wall], FaceLeft(depth, lane), FaceTop[depth], depth);
-    }
-
-    // Dots, then enemies, in all five lanes.
-    void Figures(int depth) {
-        const DepthList& layout = ListForDepth(depth);
-        const auto& list = pictures_.AtDepth(depth);
-        const int dotY = FigureTop(depth, true, bobPhase_);
-        const int enemyY = FigureTop(depth, false, bobPhase_);
-        for (int lane = 0; lane < 5; ++lane)
-            if (V(lane, depth) == CellFloor)
-                Draw(list[layout.dotIndex], FaceLeft(depth, lane), dotY, depth);
-        for (int lane = 0; lane < 5; ++lane)
-            if (V(lane, depth) == CellEnemy)
-                Draw(list[layout.enemyIndex], FaceLeft(depth, lane), enemyY, depth);
-    }
-
-    // The 2-pixel black frame line along the bitmap's edges.
-    void FrameLine() {
-        const int w = target_.width(), h = target_.height();
-        FillRect(target_, QRect(0, 0, w, 2), 0xff000000u);
-        FillRect(target_, QRect(0, h - 2, w, 2), 0xff000000u);
-        FillRect(target_, QRect(0, 0, 2, h), 0xff000000u);
-        FillRect(target_, QRect(w - 2, 0, 2, h), 0xff000000u);
-    }
-
-  private:
-    // Inside a face of depth 1..`nearest` (all drawn later)?
-    bool Hidden(const QRect& box, int nearest) const {
-        for (int depth = 1; depth <= nearest; ++depth)
-            for (int i = 0; i < count_[depth]; ++i)
-                if (occluders_[depth][i].contains(box)) return true;
-        return false;
-    }
-
-    void Draw(const MaskedPicture& picture, int x, int y, int depth) {
-        const QRect box = picture.opaqueBox.translated(x, y) & Bitmap;
-        if (box.isEmpty() || Hidden(box, depth - 1)) return;
-        DrawMasked(target_, picture, x, y);
-        if (log_) log_->push_back({&picture, picture.image.rect(), QPoint(x, y)});
-    }
-
-    const ViewCells& cells_;
-    const int bobPhase_;
-    const GamePictures& pictures_;
-    QImage& target_;
-    FrameDrawLog* log_;
-    QRect occluders_[5][5];
-    int count_[5] = {};
-};
-
-}  // namespace
-
-void DrawSideWall(QImage& target, const GamePictures& pictures, int x, int y, int w, int h, int sx,
-                  int sy) {
-    DrawMaskedPart(target, pictures.sideWalls, QRect(sx, sy, w, h), x, y);
-}
-
-namespace {
-
-void Render(const ViewCells& cells, int bobPhase, const GamePictures& pictures, QImage& target,
-            bool skipHidden, FrameDrawLog* log) {
-    DrawOpaque(target, pictures.viewBackground, 0, 0);
-    Frame frame(cells, bobPhase, pictures, target, skipHidden, log);
-    frame.Faces(4);
-    frame.Figures(4);
-    frame.SideWalls(3);
-    frame.Faces(3);
-    frame.Figures(3);
-    frame.SideWalls(2);
-    frame.Faces(2);
-    frame.Figures(2);
-    frame.SideWalls(1);
-    frame.Faces(1);
-    frame.Figures(1);
-    frame.SideWalls(0);
-    frame.FrameLine();
+void Render(Renderer render, const ViewCells& cells, int bobPhase, const GamePictures& pictures,
+            QImage& target, FrameDrawLog* log) {
+    if (!log) return render(cells, bobPhase, *pictures.images, PixelsOf(target), nullptr);
+    ImageDrawLog drawn;
+    render(cells, bobPhase, *pictures.images, PixelsOf(target), &drawn);
+    for (const ImageDraw& draw : drawn)
+        log->push_back(
+            {&pictures.PictureOf(draw.picture), ToQRect(draw.source), QPoint(draw.x, draw.y)});
 }
 
 }  // namespace
 
 void RenderView(const ViewCells& cells, int bobPhase, const GamePictures& pictures, QImage& target,
                 FrameDrawLog* log) {
-    Render(cells, bobPhase, pictures, target, true, log);
+    Render(&::RenderView, cells, bobPhase, pictures, target, log);
 }
 
 void RenderEveryPicture(const ViewCells& cells, int bobPhase, const GamePictures& pictures,
                         QImage& target, FrameDrawLog* log) {
-    Render(cells, bobPhase, pictures, target, false, log);
+    Render(&::RenderEveryPicture, cells, bobPhase, pictures, target, log);
+}
+
+void DrawSideWall(QImage& target, const GamePictures& pictures, int x, int y, int w, int h, int sx,
+                  int sy) {
+    DrawSideWall(PixelsOf(target), *pictures.images, x, y, w, h, sx, sy);
 }

@@ -7,6 +7,7 @@
 
 #include "game/core/ViewWindow.h"
 #include "game/picture/GamePictures.h"
+#include "game/pixels/RenderView.h"
 
 // One picture, or part of one, that a frame drew through its mask, for benchmarks that
 // must do the same work: the background before them and the frame line after them are

@@ -5,12 +5,10 @@
 #include <QSize>
 
 #include "game/core/ViewSize.h"
+#include "game/picture/QtPixels.h"
+#include "game/pixels/CanvasLayout.h"
 
-// Where the view and the top-down map sit on the window's picture: the view stretched to its
-// size at (ViewMargin, ViewMargin), the map beside it, a margin past the view's right edge.
-inline constexpr int ViewMargin = 16;
-inline constexpr int MapTop = 5;
-
+// Where the view and the top-down map sit on the window's picture (CanvasLayout), in Qt's terms.
 struct ViewLayout {
     QRect view;
     QPoint map;  // the map's top-left corner
@@ -18,8 +16,9 @@ struct ViewLayout {
 };
 
 inline ViewLayout LayOutView(const ViewSize& size) {
-    return {QRect(ViewMargin, ViewMargin, size.Width, size.Height),
-            QPoint(ViewMargin + size.Width + ViewMargin, MapTop)};
+    const CanvasLayout layout = LayOutCanvas(size);
+    return {QRect(layout.view.left, layout.view.top, layout.view.width, layout.view.height),
+            QPoint(layout.mapLeft, layout.mapTop)};
 }
 
 // The full window's view: the whole client area less the margin on every side.

@@ -10,7 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/picture/art/ViewArt.h"
+#include "game/picture/QtPixels.h"
+#include "game/pixels/ViewArt.h"
 
 namespace {
 
@@ -116,6 +117,34 @@ QString Svg(const std::vector<IconShape>& shapes, int units) {
     return svg + QStringLiteral("</svg>\n");
 }
 
+// A mask as a one-bit picture: index 0 black (opaque), 1 white (see-through).
+QImage MonoMask(const PixelImage& mask) {
+    QImage mono(mask.Width(), mask.Height(), QImage::Format_Mono);
+    mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    mono.fill(1);  // the rows' padding bits too, as the files hold them
+    for (int y = 0; y < mask.Height(); ++y)
+        for (int x = 0; x < mask.Width(); ++x)
+            if (mask.At(x, y) == Rgb(0, 0, 0)) mono.setPixel(x, y, 0);
+    return mono;
+}
+
+// The view's pictures by their file names.
+std::vector<std::pair<QString, QImage>> ViewArtFiles() {
+    const ViewArt art = MakeViewArt();
+    std::vector<std::pair<QString, QImage>> files = {
+        {"view_background.png", ImageOver(art.background).copy()},
+        {"side_wall_sheet.png", ImageOver(art.sideWallSheet).copy()},
+        {"side_wall_mask.png", MonoMask(art.sideWallMask)},
+    };
+    for (int depth = 1; depth <= 4; ++depth) {
+        files.emplace_back(QStringLiteral("depth%1.png").arg(depth),
+                           ImageOver(art.depthStrips[depth - 1]).copy());
+        files.emplace_back(QStringLiteral("depth%1_mask.png").arg(depth),
+                           MonoMask(art.depthMasks[depth - 1]));
+    }
+    return files;
+}
+
 bool SaveText(const QString& text, const QDir& folder, const QString& name) {
     QFile file(folder.filePath(name));
     if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0) return true;
@@ -145,7 +174,7 @@ int main(int argc, char** argv) {
                        QStringLiteral("%1%2.png").arg(name).arg(size));
         ok &= SaveText(Svg(art.first, art.second), folder, name + QStringLiteral(".svg"));
     }
-    for (const auto& [name, image] : MakeViewArt())
+    for (const auto& [name, image] : ViewArtFiles())
         ok &= Save(image, folder, name);
     return ok ? 0 : 1;
 }

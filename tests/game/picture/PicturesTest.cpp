@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/picture/GamePictures.h"
-#include "game/picture/ViewGeometry.h"
+#include "game/pixels/ViewGeometry.h"
 
 namespace {
 

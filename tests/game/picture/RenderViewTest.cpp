@@ -3,7 +3,7 @@
 #include "game/core/Directions.h"
 #include "game/core/GameRandom.h"
 #include "game/picture/RenderView.h"
-#include "game/picture/ViewGeometry.h"
+#include "game/pixels/ViewGeometry.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
-#include "game/picture/art/ViewArt.h"
+#include "game/pixels/ViewArt.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
-#include "game/picture/ViewGeometry.h"
+#include "game/pixels/ViewGeometry.h"
 
 namespace {
 
@@ -19,11 +20,11 @@ Colour Mix(Colour a, Colour b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-QRgb ToRgb(Colour c) {
+Pixel ToRgb(Colour c) {
     const auto channel = [](double v) {
         return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
     };
-    return qRgb(channel(c.r), channel(c.g), channel(c.b));
+    return Rgb(channel(c.r), channel(c.g), channel(c.b));
 }
 
 double Fraction(double v) {
@@ -58,27 +59,25 @@ double Light(double depth) {
     return std::clamp(std::pow(0.76, depth - 1.0), 0.3, 1.18);
 }
 
-QImage Blank(int w, int h, QImage::Format format = QImage::Format_RGB32) {
-    QImage image(w, h, format);
-    image.fill(format == QImage::Format_Mono ? 1 : 0);  // black, or white for masks
-    return image;
+constexpr Pixel Black = Rgb(0, 0, 0), White = Rgb(255, 255, 255);
+
+PixelImage Blank(int w, int h) {
+    return PixelImage(w, h, Black);
 }
 
-QImage MonoMask(int w, int h) {
-    QImage mask(w, h, QImage::Format_Mono);
-    mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    mask.fill(1);
-    return mask;
+// A mask is white, see-through, until drawn on.
+PixelImage Mask(int w, int h) {
+    return PixelImage(w, h, White);
 }
 
-void SetOpaque(QImage& mask, int x, int y) {
-    mask.setPixel(x, y, 0);
+void SetOpaque(PixelImage& mask, int x, int y) {
+    mask.At(x, y) = Black;
 }
 
 // --- background ----------------------------------------------------------------------------
 
-QImage Background() {
-    QImage image = Blank(180, 180);
+PixelImage Background() {
+    PixelImage image = Blank(180, 180);
     const Colour ceilingTop{40, 150, 60}, horizon{8, 10, 8}, floorBottom{140, 84, 36};
     for (int y = 0; y < 180; ++y) {
         Colour row;
@@ -87,22 +86,22 @@ QImage Background() {
         else
             row = Mix(horizon, floorBottom, std::pow((y - 81) / 98.0, 1.1));
         for (int x = 0; x < 180; ++x)
-            image.setPixel(x, y, ToRgb(row));
+            image.At(x, y) = ToRgb(row);
     }
-    const QRgb line = ToRgb({4, 6, 4});
+    const Pixel line = ToRgb({4, 6, 4});
     for (int i = 0; i < 180; ++i) {
-        image.setPixel(i, i, line);
-        image.setPixel(179 - i, i, line);
+        image.At(i, i) = line;
+        image.At(179 - i, i) = line;
     }
     for (int y : {41, 59, 108, 120, 138, 162})
         for (int x = 0; x < 180; ++x)
-            image.setPixel(x, y, line);
+            image.At(x, y) = line;
     return image;
 }
 
 // --- side walls ------------------------------------------------------------------------------
 
-void DrawStrip(QImage& sheet, QImage& mask, const SideWallStrip& s) {
+void DrawStrip(PixelImage& sheet, PixelImage& mask, const SideWallStrip& s) {
     const double tallHalf = (s.tallBottom - s.tallTop + 1) / 2.0;
     const double shortHalf = (s.shortBottom - s.shortTop + 1) / 2.0;
     const int step = s.shortColumn > s.tallColumn ? 1 : -1;
@@ -120,7 +119,7 @@ void DrawStrip(QImage& sheet, QImage& mask, const SideWallStrip& s) {
         for (int y = top; y <= bottom; ++y) {
             const double v = (y - top + 0.5) / (bottom - top + 1);
             const bool edge = i == 0 || i == columns || y == top || y == bottom;
-            sheet.setPixel(x, y, ToRgb(edge ? EdgeLine : Board(u, v) * light));
+            sheet.At(x, y) = ToRgb(edge ? EdgeLine : Board(u, v) * light);
             SetOpaque(mask, x, y);
         }
     }
@@ -128,15 +127,15 @@ void DrawStrip(QImage& sheet, QImage& mask, const SideWallStrip& s) {
 
 // --- depth lists -----------------------------------------------------------------------------
 
-QImage WallFace(int size, int depth) {
-    QImage face = Blank(size, size);
+PixelImage WallFace(int size, int depth) {
+    PixelImage face = Blank(size, size);
     const int border = std::max(1, size / 60);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const bool edge = x < border || y < border || x >= size - border || y >= size - border;
             const Colour c =
                 edge ? EdgeLine : Board((x + 0.5) / size, (y + 0.5) / size) * Light(depth);
-            face.setPixel(x, y, ToRgb(c));
+            face.At(x, y) = ToRgb(c);
         }
     }
     return face;
@@ -204,12 +203,12 @@ std::optional<Colour> Creature(double x, double y) {
 
 using Figure = std::optional<Colour> (*)(double, double);
 
-void DrawFigure(QImage& image, QImage& mask, int offsetX, const Box& box, Figure figure) {
+void DrawFigure(PixelImage& image, PixelImage& mask, int offsetX, const Box& box, Figure figure) {
     const double w = box.right - box.left + 1, h = box.bottom - box.top + 1;
     for (int y = box.top; y <= box.bottom; ++y) {
         for (int x = box.left; x <= box.right; ++x) {
             if (const auto colour = figure((x - box.left + 0.5) / w, (y - box.top + 0.5) / h)) {
-                image.setPixel(offsetX + x, y, ToRgb(*colour));
+                image.At(offsetX + x, y) = ToRgb(*colour);
                 SetOpaque(mask, offsetX + x, y);
             }
         }
@@ -217,19 +216,19 @@ void DrawFigure(QImage& image, QImage& mask, int offsetX, const Box& box, Figure
 }
 
 // A list as one strip of pictures side by side, with its mask.
-std::pair<QImage, QImage> DepthListStrip(int depth) {
+std::pair<PixelImage, PixelImage> DepthListStrip(int depth) {
     const DepthList& list = ListForDepth(depth);
     const int n = list.size;
-    QImage strip = Blank(n * list.pictures, n);
-    QImage mask = MonoMask(n * list.pictures, n);
+    PixelImage strip = Blank(n * list.pictures, n);
+    PixelImage mask = Mask(n * list.pictures, n);
     for (int index = 0; index < list.pictures; ++index) {
         const int left = index * n;
         if (index == list.wallIndex || (depth == 2 && (index == 1 || index == 2))) {
-            const QImage face = WallFace(n, depth);
+            const PixelImage face = WallFace(n, depth);
             for (int y = 0; y < n; ++y) {
                 for (int x = 0; x < n; ++x) {
                     const bool grey = index != list.wallIndex && x >= 42;
-                    strip.setPixel(left + x, y, grey ? qRgb(200, 200, 200) : face.pixel(x, y));
+                    strip.At(left + x, y) = grey ? Rgb(200, 200, 200) : face.At(x, y);
                     SetOpaque(mask, left + x, y);
                 }
             }
@@ -244,21 +243,14 @@ std::pair<QImage, QImage> DepthListStrip(int depth) {
 
 }  // namespace
 
-std::vector<std::pair<QString, QImage>> MakeViewArt() {
-    std::vector<std::pair<QString, QImage>> art;
-    art.emplace_back("view_background.png", Background());
-
-    QImage sheet = Blank(SideWallSheetWidth, SideWallSheetHeight);
-    QImage mask = MonoMask(SideWallSheetWidth, SideWallSheetHeight);
+ViewArt MakeViewArt() {
+    ViewArt art;
+    art.background = Background();
+    art.sideWallSheet = Blank(SideWallSheetWidth, SideWallSheetHeight);
+    art.sideWallMask = Mask(SideWallSheetWidth, SideWallSheetHeight);
     for (const SideWallStrip& strip : SideWallStrips)
-        DrawStrip(sheet, mask, strip);
-    art.emplace_back("side_wall_sheet.png", sheet);
-    art.emplace_back("side_wall_mask.png", mask);
-
-    for (int depth = 1; depth <= 4; ++depth) {
-        auto [strip, stripMask] = DepthListStrip(depth);
-        art.emplace_back(QStringLiteral("depth%1.png").arg(depth), strip);
-        art.emplace_back(QStringLiteral("depth%1_mask.png").arg(depth), stripMask);
-    }
+        DrawStrip(art.sideWallSheet, art.sideWallMask, strip);
+    for (int depth = 1; depth <= 4; ++depth)
+        std::tie(art.depthStrips[depth - 1], art.depthMasks[depth - 1]) = DepthListStrip(depth);
     return art;
 }
