@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing for the given purposes: play (always), test,
-# package.
+# Installs the Debian packages that are missing for the given purposes: play (always, but for
+# the page alone), test, package, web (the browser page: built with emscripten, served by python3).
 set -euo pipefail
 
 build=(g++ cmake ninja-build ccache qt6-base-dev qt6-tools-dev qt6-l10n-tools libsdl2-dev)
@@ -11,11 +11,16 @@ test=(libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev xvfb xdoto
       shared-mime-info libglib2.0-bin libxml2-utils at-spi2-core python3-pyatspi dbus-daemon
       orca speech-dispatcher)
 package=(debhelper dpkg-dev lintian appstream fakeroot)
+# The page needs none of Qt; its tests run it in a headless chromium.
+web=(emscripten python3)
+web_test=(chromium)
 
-wanted=("${build[@]}" "${run[@]}")
+wanted=()
+[ "$*" = web ] || wanted=("${build[@]}" "${run[@]}")
 for purpose in "$@"; do
-    [ "$purpose" = test ] && wanted+=("${test[@]}" "${package[@]}")
+    [ "$purpose" = test ] && wanted+=("${test[@]}" "${package[@]}" "${web[@]}" "${web_test[@]}")
     [ "$purpose" = package ] && wanted+=("${package[@]}")
+    [ "$purpose" = web ] && wanted+=("${web[@]}")
 done
 
 missing=()

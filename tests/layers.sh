@@ -14,7 +14,7 @@ check() {  # folder, pattern that must not be included, why
         failed=1
     fi
 }
-for core in mapfile game/core game/sound game/session game/pixels editor/core; do
+for core in mapfile game/core game/sound game/session game/pixels editor/core web; do
     check "$core" 'Q|qt|dialogs/|game/picture/|game/window/|editor/window/|testing/' \
         'must stay free of Qt, pixels, dialogs and windows'
 done
@@ -65,6 +65,7 @@ declare -A links=(
     [game/sound]="game/core mapfile"
     [game/session]="game/core mapfile"
     [game/pixels]="game/core mapfile"
+    [web]="game/pixels game/core mapfile"
     [game/picture]="game/pixels game/core mapfile"
     [game/platform]="mapfile"
     [game/window]="game/picture game/pixels game/session game/sound game/platform game/core mapfile app dialogs widgets"
