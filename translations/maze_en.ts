@@ -458,6 +458,13 @@ Step on every floor cell and keep away from the enemies.
         <source>あなたは死にました</source>
         <translation>You died</translation>
     </message>
+    <message numerus="yes">
+        <source>命を一つ失いました。残りの命 %n</source>
+        <translation>
+            <numerusform>A life lost: %n life left</numerusform>
+            <numerusform>A life lost: %n lives left</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Quorvel ！</source>
         <translation>Quorvel!</translation>

@@ -171,7 +171,7 @@ class GameWindow : public QMainWindow, private SessionOutput {
     QProgressBar* livesBar_;
     GamePainter painter_;  // draws into the canvas's picture: reach it through Painter()
     QString caption_;      // the counts, or the game's name before the first game
-    ScreenReaderNotice notice_{this};  // each new caption, for a screen reader
+    ScreenReaderNotice notice_{this};  // each new caption and each life lost, for a screen reader
     SettingsStore* store_ = nullptr;
     std::optional<int> enemySpeedChoice_, viewSizeChoice_;  // as chosen in this run
     WindowClock clock_;  // the session's timers are the window's children

@@ -120,8 +120,11 @@ void GameWindow::ShowTimers(bool, bool) {}
 
 void GameWindow::ShowEnemyPeriod(int) {}
 
+// A life lost is heard as the effect and, by a screen reader, in words with the lives left.
 void GameWindow::ShowLives(int lives, bool shown) {
     sound_->LivesShown(lives);
+    if (lives < livesBar_->value())
+        notice_.Announce(tr("命を一つ失いました。残りの命 %n", nullptr, lives));
     livesBar_->setVisible(shown);
     livesBar_->setValue(lives);
 }

@@ -1,5 +1,5 @@
-// The game as a screen reader hears it: each new caption (the counts, the pause) is shown as a
-// notification, and the lives bar is named with its value.
+// The game as a screen reader hears it: each new caption (the counts, the pause) and each life
+// lost are shown as notifications, and the lives bar is named with its value.
 #include <gtest/gtest.h>
 
 #include <QtGui/private/qguiapplication_p.h>
@@ -43,6 +43,23 @@ class GameScreenReaderTest : public ::testing::Test {
         platform->setActive(false);
     }
 
+    // A ring of floor round a block of wall: the two enemies keep passing the player. Plays it
+    // until the last life is gone and gives the notices that are not captions.
+    std::vector<QString> LifeNoticesOfARing(GameWindow& game) {
+        const std::string map = folder.File("ring.wad");
+        WriteMapFile(map,
+                     GridFromRows({"#########", "#.......#", "#.#####.#", "#.#####.#", "#.......#",
+                                   "#########"}),
+                     2);
+        game.StartMap(QString::fromStdString(map));
+        for (int i = 0; i < 2000 && game.State().Lives > 0; ++i)
+            game.TickEnemies();
+        std::vector<QString> told;
+        for (const QString& text : notices)
+            if (!text.startsWith('[')) told.push_back(text);
+        return told;
+    }
+
     QPlatformAccessibility* platform;
     GameWindow window{std::make_unique<FakeDialogs>()};
     TempFolder folder;
@@ -81,4 +98,31 @@ TEST_F(GameScreenReaderTest, TheLivesBarIsNamedWithItsValue) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Named<QProgressBar>(inEnglish, "livesBar"))
                   ->text(QAccessible::Name),
               "Lives");
+}
+
+TEST_F(GameScreenReaderTest, EachLifeLostIsNoticedWithTheLivesLeft) {
+    const std::vector<QString> told = LifeNoticesOfARing(window);
+    ASSERT_EQ(window.State().Lives, 0);
+    EXPECT_EQ(told, (std::vector<QString>{
+                        "命を一つ失いました。残りの命 4", "命を一つ失いました。残りの命 3",
+                        "命を一つ失いました。残りの命 2", "命を一つ失いました。残りの命 1",
+                        "命を一つ失いました。残りの命 0"}));
+    // A new game gives the lives back: nothing is lost, nothing said but the caption.
+    notices.clear();
+    window.StartMap(QString::fromStdString(folder.File("ring.wad")));
+    for (const QString& text : notices)
+        EXPECT_TRUE(text.startsWith('[')) << text.toStdString();
+}
+
+TEST_F(GameScreenReaderTest, ALifeLostIsNoticedInEnglish) {
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/maze_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    GameWindow inEnglish(std::make_unique<FakeDialogs>());
+    const std::vector<QString> told = LifeNoticesOfARing(inEnglish);
+    QCoreApplication::removeTranslator(&english);
+    ASSERT_EQ(told.size(), 5u);
+    EXPECT_EQ(told[0], "A life lost: 4 lives left");
+    EXPECT_EQ(told[3], "A life lost: 1 life left");
+    EXPECT_EQ(told[4], "A life lost: 0 lives left");
 }
