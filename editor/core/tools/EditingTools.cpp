@@ -55,12 +55,14 @@ void EditingTools::Choose(std::string_view name) {
         // Only the select tool makes a selection; it goes with it.
         context_.selection.reset();
         context_.selectionAnchor.reset();
+        context_.ForgetLastKeyboardStroke();
     }
     active_ = chosen;
 }
 
 ToolReport EditingTools::Press(GridCell cell, bool shift) {
     EndKeyboardStroke();
+    context_.ForgetLastKeyboardStroke();
     if (pasting_) {
         pasteAt_ = cell;
         return PlacePaste();
@@ -105,6 +107,7 @@ ToolReport EditingTools::EndKeyboardStroke() {
 
 ToolReport EditingTools::ApplyAt(GridCell cell, bool shift) {
     EndKeyboardStroke();
+    context_.ForgetLastKeyboardStroke();
     context_.cursor = cell;
     if (pasting_) {
         pasteAt_ = cell;

@@ -19,7 +19,9 @@ int ToolContext::Commit(const MazeGrid& after) {
 
 void ToolContext::StepKeyboardStroke(GridCell from, GridCell to) {
     if (!keyboardStroke_) {
-        const bool open = KindAfterToggle(document.Maze(), from);
+        const bool goesOn = lastKeyboardStroke_ && lastKeyboardStroke_->end == from;
+        const bool open =
+            goesOn ? lastKeyboardStroke_->open : KindAfterToggle(document.Maze(), from);
         keyboardStroke_ = KeyboardStroke{from, open};
         document.StartStroke();
         document.PaintDuringStroke(from, open);
@@ -31,6 +33,7 @@ void ToolContext::StepKeyboardStroke(GridCell from, GridCell to) {
 
 ToolReport ToolContext::EndKeyboardStroke() {
     if (!keyboardStroke_) return {};
+    lastKeyboardStroke_ = keyboardStroke_;
     keyboardStroke_.reset();
     return ChangeReport(ToolReport::Kind::Painted, document.EndStroke());
 }

@@ -16,11 +16,14 @@ class ToolContext {
     int Commit(const MazeGrid& after);
 
     // Shift+arrow from `from` to `to`: the cells the cursor passes are painted as one stroke, of
-    // the kind its first cell took.
+    // the kind its first cell took. A stroke started on the cell where the last one ended goes
+    // on with that one's kind, so that Shift tapped between arrows paints as Shift held does.
     void StepKeyboardStroke(GridCell from, GridCell to);
     bool KeyboardStrokeRuns() const { return keyboardStroke_.has_value(); }
     // Shift let go, or any other action: the stroke is one step.
     ToolReport EndKeyboardStroke();
+    // A click or a key other than Shift+arrow: the next stroke starts afresh.
+    void ForgetLastKeyboardStroke() { lastKeyboardStroke_.reset(); }
 
     MazeDocument& document;
     std::optional<CellRect> selection;
@@ -34,4 +37,5 @@ class ToolContext {
         bool open;  // the kind it paints
     };
     std::optional<KeyboardStroke> keyboardStroke_;
+    std::optional<KeyboardStroke> lastKeyboardStroke_;  // the one that ended last
 };

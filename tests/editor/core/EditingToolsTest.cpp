@@ -307,3 +307,50 @@ TEST(BlockFormats, TextBothWaysAndWhatIsRefused) {
          {std::vector<std::uint8_t>{}, {1}, {0, 1}, {1, 1}, {2, 1, 0}, {30, 1}, {1, 1, 6, 6}})
         EXPECT_FALSE(BlockFromBytes(bytes));
 }
+
+TEST(EditingTools, ShiftTappedBetweenArrowsPaintsAsShiftHeld) {
+    struct Case {
+        const char* name;
+        MazeGrid before;
+        std::vector<GridCell> path;  // the cursor's cells, one Shift+arrow between each two
+    };
+    const Case cases[] = {
+        {"floor into wall, across", OpenField(), {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}}},
+        {"wall into floor, round a corner", InteriorWall(), {{2, 2}, {3, 2}, {3, 3}, {3, 4}}},
+        {"over cells of both kinds", FieldWith({{{3, 2}, CellWall}, {{5, 2}, 9}}),
+         {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}}},
+    };
+    for (const Case& c : cases) {
+        MazeDocument held, tapped;
+        held.Reset(c.before, 7);
+        tapped.Reset(c.before, 7);
+        EditingTools holding(held), tapping(tapped);
+        for (std::size_t i = 1; i < c.path.size(); ++i) {
+            holding.ShiftStep(c.path[i - 1], c.path[i]);
+            tapping.ShiftStep(c.path[i - 1], c.path[i]);
+            tapping.EndKeyboardStroke();  // Shift let go between the arrows
+        }
+        holding.EndKeyboardStroke();
+        EXPECT_NE(held.Maze(), c.before) << c.name;
+        EXPECT_EQ(tapped.Maze(), held.Maze()) << c.name;
+    }
+
+    // A stroke begun on another cell than the last one's end, or after a click, takes the kind
+    // its first cell turns to.
+    MazeDocument document;
+    EditingTools tools(document);
+    tools.ShiftStep({2, 2}, {3, 2});
+    tools.EndKeyboardStroke();
+    EXPECT_EQ(document.Maze().At(3, 2), CellWall);
+    tools.ShiftStep({2, 2}, {2, 3});  // from the stroke's first cell, now wall
+    tools.EndKeyboardStroke();
+    EXPECT_EQ(document.Maze().At(2, 2), CellFloor);
+    tools.ShiftStep({5, 5}, {6, 5});
+    tools.EndKeyboardStroke();
+    tools.Press({9, 9}, false);
+    tools.Release(GridCell{9, 9}, false);
+    tools.ShiftStep({6, 5}, {7, 5});  // where the stroke ended, but a click came between
+    tools.EndKeyboardStroke();
+    EXPECT_EQ(document.Maze().At(6, 5), CellFloor);
+    EXPECT_EQ(document.Maze().At(7, 5), CellFloor);
+}
