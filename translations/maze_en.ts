@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CheckLine</name>
+    <message>
+        <source>迷路の検査</source>
+        <translation>Maze check</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>ファイルは一つだけです: %1</source>
@@ -320,8 +331,8 @@
         <translation>Maze Editor</translation>
     </message>
     <message>
-        <source>迷路の検査</source>
-        <translation>Maze check</translation>
+        <source>ランダムな迷路を作りました。シード %1</source>
+        <translation>Random maze made, seed %1</translation>
     </message>
 </context>
 <context>
@@ -516,6 +527,40 @@ Step on every floor cell and keep away from the enemies.
     <message>
         <source>%1: 書き込めません（%2）</source>
         <translation>%1: cannot be written (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeys</name>
+    <message numerus="yes">
+        <source>%n マス</source>
+        <translation>
+            <numerusform>%n cell</numerusform>
+            <numerusform>%n cells</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>敵の数 %1</source>
+        <translation>enemy number %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>元に戻せるものはありません</source>
+        <translation>Nothing to undo</translation>
+    </message>
+    <message>
+        <source>元に戻しました：%1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>やり直せるものはありません</source>
+        <translation>Nothing to redo</translation>
+    </message>
+    <message>
+        <source>やり直しました：%1</source>
+        <translation>Redone: %1</translation>
     </message>
 </context>
 <context>
@@ -950,6 +995,10 @@ The record cannot be kept in the file %1. It is remembered until the game closes
     <message>
         <source>%1 (%2)：%3</source>
         <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1ツール</source>
+        <translation>%1 tool</translation>
     </message>
 </context>
 <context>

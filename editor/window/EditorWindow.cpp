@@ -22,12 +22,14 @@
 #include "dialogs/DroppedFile.h"
 #include "dialogs/FileNames.h"
 #include "editor/window/ActionKeys.h"
+#include "editor/window/CheckLine.h"
 #include "editor/window/EditorSession.h"
 #include "editor/window/EnemyCountBox.h"
 #include "editor/window/FileChangeWatch.h"
 #include "editor/window/GameLauncher.h"
 #include "editor/window/GridPicture.h"
 #include "editor/window/GridView.h"
+#include "editor/window/HistoryKeys.h"
 #include "editor/window/MazeFiles.h"
 #include "editor/window/PlayStarter.h"
 #include "editor/window/RecoveryKeeper.h"
@@ -145,12 +147,9 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     files_->TakeCount = [this](int count) { CountTyped(count); };
     connect(files_, &MazeFiles::Read, this, &EditorWindow::ShowReadWork);
     connect(files_, &MazeFiles::BorderWalled, this, &EditorWindow::RequestRedraw);
-    toolRow_ = new ToolRow(this, gridView_, document_);
-    checkLabel_ = new QLabel(this);
-    checkLabel_->setObjectName(QStringLiteral("checkLabel"));
-    checkLabel_->setWordWrap(true);
-    checkLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    checkLabel_->setAccessibleName(tr("迷路の検査"));
+    toolRow_ = new ToolRow(this, gridView_, document_, notice_);
+    checkLine_ = new CheckLine(this, document_);
+    connect(toolRow_, &ToolRow::ActionEnded, checkLine_, &CheckLine::ActionEnded);
     connect(enemyCountBox_, &QSpinBox::valueChanged, this, &EditorWindow::CountTyped);
     connect(repaintTimer_, &QTimer::timeout, this, &EditorWindow::RepaintIfPending);
     // The whole picture is redrawn within 20 ms of a change that asks for it; at rest the
@@ -159,13 +158,8 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     repaintTimer_->setSingleShot(true);
 
     // Undo and redo wherever the focus is: the count box's own undo gives way to them.
-    undoAction_ = MakeAction(this, "undoAction", QKeySequence::keyBindings(QKeySequence::Undo));
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
-        redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
-    redoAction_ = MakeAction(this, "redoAction", redoKeys);
-    connect(undoAction_, &QAction::triggered, this, [this] { document_.Undo(); });
-    connect(redoAction_, &QAction::triggered, this, [this] { document_.Redo(); });
+    auto* history = new HistoryKeys(this, document_, notice_);
+    connect(history, &HistoryKeys::Done, checkLine_, &CheckLine::ActionEnded);
     zoomInAction_ =
         MakeAction(this, "zoomInAction",
                    {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
@@ -186,7 +180,7 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     enemyCountBox_->installEventFilter(this);
     if (auto* edit = enemyCountBox_->findChild<QLineEdit*>()) edit->installEventFilter(this);
 
-    toolRow_->SetTabOrderAfter(randomButton_);
+    setTabOrder(toolRow_->SetTabOrderAfter(randomButton_), checkLine_);
     gridView_->SetPictureSize(QSize(EditorPictureWidth, EditorPictureHeight));
     // The settings of this user's editor: ~/.config/mazeedit/mazeedit.conf.
     QTextStream complaints(stderr);
@@ -230,8 +224,8 @@ void EditorWindow::PlaceControls() {
     // The tool row and the check line under the grid, from the frame's left edge.
     const int toolTop = gridView_->height() + 4;
     toolRow_->Place(EditorCellSize, toolTop, ToolRowHeight);
-    checkLabel_->setGeometry(EditorCellSize, toolTop + ToolRowHeight + 4,
-                             ClientWidth + shift - 2 * EditorCellSize, CheckLineHeight);
+    checkLine_->setGeometry(EditorCellSize, toolTop + ToolRowHeight + 4,
+                            ClientWidth + shift - 2 * EditorCellSize, CheckLineHeight);
     resize(ClientWidth + shift,
            std::max(ClientHeight, gridView_->height() + ClientHeight - EditorPictureHeight));
     // A window grown by the zoom stays on its screen.
@@ -272,7 +266,7 @@ void EditorWindow::ShowChangedCells() {
         for (const QRect& square :
              gridPicture_.DrawChanges(document_.Maze(), check.reach, gridView_->Picture()))
             gridView_->UpdatePictureArea(square);
-    checkLabel_->setText(MazeCheckWords(check));
+    checkLine_->ShowCheck(check);
     toolRow_->ShowOverlay();
 }
 
@@ -286,7 +280,7 @@ void EditorWindow::RepaintIfPending() {
     redrawPending_ = false;
     const MazeCheck check = document_.Check();
     gridPicture_.DrawAll(document_.Maze(), check.reach, gridView_->Picture());
-    checkLabel_->setText(MazeCheckWords(check));
+    checkLine_->ShowCheck(check);
     gridView_->update();
 }
 
@@ -379,4 +373,5 @@ void EditorWindow::MakeRandomMaze(std::uint64_t seed) {
     RequestRedraw();
     randomButton_->setToolTip(tr("ランダムな迷路を作ります (Ctrl+G)") + u'\n' +
                               tr("いまの迷路のシード: %1").arg(seed));
+    notice_.Announce(tr("ランダムな迷路を作りました。シード %1").arg(seed));
 }

@@ -11,6 +11,7 @@
 #include "editor/window/GridPicture.h"
 #include "editor/window/MazeFiles.h"
 #include "editor/window/ToolRow.h"
+#include "widgets/ScreenReaderNotice.h"
 
 class EditorSession;
 class FileChangeWatch;
@@ -19,6 +20,7 @@ class GridView;
 class PlayStarter;
 class RecoveryKeeper;
 class QLabel;
+class CheckLine;
 class QPushButton;
 class EnemyCountBox;
 struct SettingsFile;
@@ -93,7 +95,6 @@ class EditorWindow : public QWidget {
     void ShowCountQuietly(int count);
     void RequestRedraw();
     void PlaceControls();
-    void UpdateHistoryActions();
     void ShowReadWork();
     // The cells a change made look otherwise are repainted at once; the check line follows.
     void ShowChangedCells();
@@ -111,8 +112,6 @@ class EditorWindow : public QWidget {
     QPushButton* randomButton_;
     // Redraws the whole picture when a change asked for it; runs only while one waits.
     QTimer* repaintTimer_ = new QTimer(this);
-    QAction* undoAction_;
-    QAction* redoAction_;
     QAction* zoomInAction_;
     QAction* zoomOutAction_;
     QAction* zoomResetAction_;
@@ -120,8 +119,10 @@ class EditorWindow : public QWidget {
     // Ctrl+Shift+S is Save As. The Save button always asks for the name.
     QAction* saveAction_;
     QAction* saveAsAction_;
+    // What a screen reader is told of what happened: a tool chosen, an undo, a random maze.
+    ScreenReaderNotice notice_{this};
     // After the first controls: the tool row and the line that tells what the live check finds.
-    QLabel* checkLabel_;
+    CheckLine* checkLine_;
 
     MazeDocument document_;
     ToolRow* toolRow_;

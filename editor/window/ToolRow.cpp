@@ -12,6 +12,7 @@
 #include "editor/window/GridView.h"
 #include "editor/window/MazeClipboard.h"
 #include "editor/window/ToolWords.h"
+#include "widgets/ScreenReaderNotice.h"
 
 namespace {
 
@@ -33,8 +34,9 @@ QByteArray ObjectName(const ToolEntry& entry, const char* kind) {
 
 }  // namespace
 
-ToolRow::ToolRow(QWidget* window, GridView* grid, MazeDocument& document)
-    : QObject(window), grid_(grid), document_(document) {
+ToolRow::ToolRow(QWidget* window, GridView* grid, MazeDocument& document,
+                 ScreenReaderNotice& notice)
+    : QObject(window), grid_(grid), document_(document), notice_(notice) {
     for (const ToolEntry& entry : ToolTable()) {
         auto* button = new QToolButton(window);
         const QString caption = ToolCaption(entry);
@@ -137,8 +139,11 @@ void ToolRow::ListenToGrid() {
 void ToolRow::Choose(std::string_view name) {
     tools_.Choose(name);
     const auto table = ToolTable();
-    for (std::size_t i = 0; i < buttons_.size(); ++i)
-        buttons_[i]->setChecked(table[i].name == tools_.Active());
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const bool chosen = table[i].name == tools_.Active();
+        buttons_[i]->setChecked(chosen);
+        if (chosen && table[i].name == name) notice_.Announce(ToolChosenWords(table[i]));
+    }
     AfterTool({});
 }
 
@@ -150,6 +155,7 @@ void ToolRow::AfterTool(const ToolReport& report) {
     ShowOverlay();
     placePasteAction_->setEnabled(tools_.Pasting());
     Announce(ToolReportWords(report));
+    emit ActionEnded();
 }
 
 void ToolRow::Announce(const QString& words) {
@@ -200,9 +206,10 @@ void ToolRow::Place(int left, int top, int height) {
     }
 }
 
-void ToolRow::SetTabOrderAfter(QWidget* previous) {
+QWidget* ToolRow::SetTabOrderAfter(QWidget* previous) {
     for (QToolButton* button : buttons_) {
         QWidget::setTabOrder(previous, button);
         previous = button;
     }
+    return previous;
 }

@@ -12,6 +12,7 @@ class GridView;
 class QAction;
 class QToolButton;
 class QWidget;
+class ScreenReaderNotice;
 
 // The row of tools under the grid, built from the tool table: a button and a key for each tool,
 // the keys that work on the selection and the clipboard, and the grid's pointer and keys
@@ -20,11 +21,12 @@ class QWidget;
 class ToolRow : public QObject {
     Q_OBJECT
   public:
-    ToolRow(QWidget* window, GridView* grid, MazeDocument& document);
+    ToolRow(QWidget* window, GridView* grid, MazeDocument& document, ScreenReaderNotice& notice);
     ~ToolRow() override;
 
     const EditingTools& Tools() const { return tools_; }
-    // The tool named so in the tool table; its button shows it chosen.
+    // The tool named so in the tool table; its button shows it chosen, and a screen reader is
+    // told its name.
     void Choose(std::string_view name);
     // The selection to the clipboard; with `cut`, its cells then turn to wall.
     void CopySelection(bool cut);
@@ -36,10 +38,14 @@ class ToolRow : public QObject {
 
     // The buttons side by side from (left, top), each `height` high.
     void Place(int left, int top, int height);
-    // Tab goes from `previous` through the row's buttons.
-    void SetTabOrderAfter(QWidget* previous);
+    // Tab goes from `previous` through the row's buttons; returns the last of them.
+    QWidget* SetTabOrderAfter(QWidget* previous);
     // What a tool would do, drawn anew over the picture as the maze now stands.
     void ShowOverlay();
+
+  signals:
+    // A tool's action (a click, a stroke, a key) is over.
+    void ActionEnded();
 
   private:
     void MakeEditActions(QWidget* window);
@@ -52,6 +58,7 @@ class ToolRow : public QObject {
 
     GridView* grid_;
     MazeDocument& document_;
+    ScreenReaderNotice& notice_;
     EditingTools tools_{document_};
     std::vector<QToolButton*> buttons_;  // in the table's order
     QAction* placePasteAction_;          // Return while a paste waits, wherever the focus is

@@ -65,6 +65,10 @@ QString ToolTip(const ToolEntry& entry, const QString& key) {
         .arg(ToolCaption(entry), key, QCoreApplication::translate(ToolTextContext, entry.tip));
 }
 
+QString ToolChosenWords(const ToolEntry& entry) {
+    return ToolWords::tr("%1ツール").arg(ToolCaption(entry));
+}
+
 QString MazeCheckWords(const MazeCheck& check) {
     const QString floor = ToolWords::tr("床 %n マス", nullptr, check.reach.floorCells);
     const QString cutOff =

@@ -13,6 +13,8 @@ QString ToolReportWords(const ToolReport& report);
 // A tool's caption, and its tooltip with the key that chooses it, in the user's language.
 QString ToolCaption(const ToolEntry& entry);
 QString ToolTip(const ToolEntry& entry, const QString& key);
+// What a screen reader hears when the tool is chosen.
+QString ToolChosenWords(const ToolEntry& entry);
 
 // The line under the grid: the floor cells, those cut off, and whether the game could place
 // the player and the enemies.

@@ -15,8 +15,8 @@
 #include "game/window/GameTitle.h"
 #include "game/window/KeyBindings.h"
 #include "game/window/PadMenus.h"
-#include "game/window/ScreenReaderNotice.h"
 #include "game/window/WindowClock.h"
+#include "widgets/ScreenReaderNotice.h"
 
 class CanvasWidget;
 class QAction;

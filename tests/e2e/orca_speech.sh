@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # What Orca, the screen reader people use, says (read back from its debug log, speech going to
 # speech-dispatcher's dummy output): in the editor's grid each arrow key speaks the one cell
-# moved to and Space or Return the cell's new kind; in the game the arrow keys play while Orca
+# moved to and Space or Return the cell's new kind, then the check line's new counts; the tool
+# keys, undo and redo, and a random maze are told as notifications, and Tab reaches the check
+# line; in the game the arrow keys play while Orca
 # runs, and each new count, the pause, its end and the end of the game are spoken.
 [ -n "${MAZE_PRIVATE_BUS:-}" ] ||
     MAZE_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
@@ -94,7 +96,57 @@ key Up 'Column 3, row 1: floor.'
 key Left 'Column 2, row 1: floor.'
 key Down 'Column 2, row 2: floor.'
 key space 'Column 2, row 2: wall.'
+# The check line's counts changed: told after the cell, once.
+wait_said 'notification Maze check: 512 floor cells, none cut off, room for the enemies.' ||
+    orca_fail "the check line was not told: $(since_mark)"
 key Return 'Column 2, row 2: floor.'
+wait_said 'notification Maze check: 513 floor cells, none cut off, room for the enemies.' ||
+    orca_fail "the check line was not told again: $(since_mark)"
+
+# said_after KEY TEXT: presses KEY and waits until Orca says TEXT (a line of its own).
+said_after() {
+    mark_said
+    xdotool key "$1"
+    wait_said "$2" || orca_fail "$1: Orca did not say '$2' but: $(since_mark)"
+    echo "$1: $(since_mark | tr '\n' ' ')"
+}
+said_after l 'notification Line tool.'
+said_after r 'notification Rectangle tool.'
+said_after f 'notification Fill tool.'
+said_after s 'notification Select tool.'
+said_after p 'notification Pen tool.'
+said_after ctrl+z 'notification Undone: 1 cell.'
+said_after ctrl+shift+z 'notification Redone: 1 cell.'
+said_after ctrl+z 'notification Undone: 1 cell.'
+said_after ctrl+z 'notification Undone: 1 cell.'
+said_after ctrl+z 'notification Nothing to undo.'
+# A random maze with its seed, then the check line with its new counts.
+mark_said
+xdotool key ctrl+g
+for _ in $(seq 100); do
+    since_mark | grep -qE '^notification Random maze made, seed [0-9]+\.?$' &&
+        since_mark | grep -qE '^notification Maze check: [0-9]+ floor cells, ' && break
+    sleep 0.1
+done
+since_mark | grep -qE '^notification Random maze made, seed [0-9]+\.?$' ||
+    orca_fail "the random maze was not said: $(since_mark)"
+since_mark | grep -qE '^notification Maze check: [0-9]+ floor cells, ' ||
+    orca_fail "the random maze's check was not said: $(since_mark)"
+echo "ctrl+g: $(since_mark | tr '\n' ' ')"
+# Tab from the grid through the play, random and tool buttons reaches the check line, read with
+# its words.
+for _ in $(seq 8); do
+    mark_said
+    xdotool key Tab
+    for _ in $(seq 100); do
+        since_mark | grep -qE '(button|Maze check)' && break
+        sleep 0.1
+    done
+    since_mark | grep -q 'Maze check' && break
+done
+since_mark | grep -qE 'Maze check.*[0-9]+ floor cells' ||
+    orca_fail "Tab did not reach the check line with its words: $(since_mark)"
+echo "Tab to the check line: $(since_mark | tr '\n' ' ')"
 kill "$program_pid"
 
 # The game on a corridor of two cells and no enemy: START plays map02.wad from the folder it

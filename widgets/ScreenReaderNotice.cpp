@@ -1,4 +1,4 @@
-#include "game/window/ScreenReaderNotice.h"
+#include "widgets/ScreenReaderNotice.h"
 
 #include <QWidget>
 

@@ -5,7 +5,8 @@
 
 class QWidget;
 
-// Tells a screen reader what has just changed in a window, as a notification shown beside it.
+// Tells a screen reader what has just changed in a window, as a notification shown beside it
+// (the game's captions, what the editor did).
 // Qt 6.4 sends a window's new name to AT-SPI without its text, so Orca never speaks a new
 // caption; it does speak a notification each time one is shown.
 class ScreenReaderNotice {
