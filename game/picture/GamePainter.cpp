@@ -45,6 +45,6 @@ QRect GamePainter::DrawView(const ViewCells& cells, int bobPhase) {
     return ToQRect(Drawing().DrawView(PixelsOf(canvas_), cells, bobPhase));
 }
 
-QRect GamePainter::LayOut(const ViewSize& size) {
-    return ToQRect(painter_.LayOut(PixelsOf(canvas_), size));
+QRect GamePainter::LayOut(const ViewSize& size, const QPoint& origin) {
+    return ToQRect(painter_.LayOut(PixelsOf(canvas_), size, origin.x(), origin.y()));
 }

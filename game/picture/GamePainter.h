@@ -37,7 +37,7 @@ class GamePainter {
 
     // Clears the whole picture and takes the places of the view and the map for a view of
     // this size.
-    QRect LayOut(const ViewSize& size);
+    QRect LayOut(const ViewSize& size, const QPoint& origin = {});
 
     // The last frame stretched onto the picture.
     const QImage& ViewBitmap() const;

@@ -88,9 +88,9 @@ PixelRect CanvasPainter::DrawView(const PixelView& canvas, const ViewCells& cell
     return changed;
 }
 
-PixelRect CanvasPainter::LayOut(const PixelView& canvas, const ViewSize& size) {
+PixelRect CanvasPainter::LayOut(const PixelView& canvas, const ViewSize& size, int left, int top) {
     FillRect(canvas, canvas.Rect(), WindowBlue);
     shownViewArea_ = PixelRect{};
-    layout_ = LayOutCanvas(size);
+    layout_ = LayOutCanvas(size, left, top);
     return canvas.Rect();
 }

@@ -30,8 +30,8 @@ class CanvasPainter {
     PixelRect DrawView(const PixelView& canvas, const ViewCells& cells, int bobPhase);
 
     // Clears the whole picture and takes the places of the view and the map for a view of
-    // this size.
-    PixelRect LayOut(const PixelView& canvas, const ViewSize& size);
+    // this size, moved by (left, top).
+    PixelRect LayOut(const PixelView& canvas, const ViewSize& size, int left = 0, int top = 0);
 
     // The last frame stretched onto the picture: one of the two frames, which never move.
     const PixelImage& ViewBitmap() const { return frames_[shown_]; }

@@ -114,10 +114,26 @@ void GameWindow::ToggleFullScreen() {
 
 void GameWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    // Into or out of full screen, a full-window view takes the new client size, as if chosen
-    // again; any other resize leaves the view as it is.
-    if (!std::exchange(fullScreenToggled_, false) || viewSizeChoice_ != FullWindowChoice) return;
-    QTimer::singleShot(0, this, [this] { viewSizeActions_[FullWindowChoice]->trigger(); });
+    // Into or out of full screen the view follows; any other resize leaves it as it is.
+    if (!std::exchange(fullScreenToggled_, false)) return;
+    QTimer::singleShot(0, this, &GameWindow::FollowFullScreen);
+}
+
+// A full-window view takes the new client size, as if chosen again. Any other view fills the
+// full screen as far as the map beside it allows, and comes back to its chosen size after.
+void GameWindow::FollowFullScreen() {
+    if (viewSizeChoice_ == FullWindowChoice) {
+        fullScreenView_.reset();
+        viewSizeActions_[FullWindowChoice]->trigger();
+    } else if (isFullScreen()) {
+        fullScreenView_ = FitViewToScreen(ClientSize());
+        session_.SetViewSize(fullScreenView_->size);
+    } else if (std::exchange(fullScreenView_, std::nullopt)) {
+        if (viewSizeChoice_)
+            session_.ChooseViewSize(*viewSizeChoice_);
+        else
+            session_.SetViewSize(ViewSize{});
+    }
 }
 const QImage& GameWindow::Canvas() const {
     return canvas_->MadePicture();

@@ -103,6 +103,7 @@ class GameWindow : public QMainWindow, private SessionOutput {
     void dropEvent(QDropEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void FollowFullScreen();
 
   private:
     // Plays a map, a stage's when `stage` is given; a refusal is told in a box naming it
@@ -177,7 +178,9 @@ class GameWindow : public QMainWindow, private SessionOutput {
     WindowClock clock_;  // the session's timers are the window's children
     GameSession session_;
     std::unique_ptr<StagePlay> stages_;
-    bool fullScreenToggled_ = false;  // the next resize is the full screen's
+    bool fullScreenToggled_ = false;                 // the next resize is the full screen's
+    std::optional<FullScreenPlace> fullScreenView_;  // while full screen fills with the view
+    QPoint viewOrigin_;                              // where the view and the map are moved to
 
     GamePads* pads_;
     PadMenus padMenus_{*menuBar()};

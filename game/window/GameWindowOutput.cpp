@@ -30,7 +30,7 @@ void GameWindow::ShowCaption() {
 }
 
 void GameWindow::ShowHeldMark() {
-    canvas_->ShowHeldMark(LayOutView(session_.State().View).view, tr("一時停止中"));
+    canvas_->ShowHeldMark(LayOutView(session_.State().View, viewOrigin_).view, tr("一時停止中"));
 }
 
 // A pause shows as the game did, whether the player, the viewer of a replay or the demo holds
@@ -97,9 +97,13 @@ void GameWindow::ShowView(const ViewCells& cells, int bobPhase) {
     Repaint(Painter().DrawView(cells, bobPhase));
 }
 
+// The full screen's own size is centred there; any size chosen meanwhile sits where it does in
+// a window.
 void GameWindow::ShowViewSize(const ViewSize& size) {
-    Repaint(Painter().LayOut(size));
-    livesBar_->move(LayOutView(size).map.x(), LivesBarTop);
+    viewOrigin_ =
+        fullScreenView_ && fullScreenView_->size == size ? fullScreenView_->origin : QPoint();
+    Repaint(Painter().LayOut(size, viewOrigin_));
+    livesBar_->move(LayOutView(size, viewOrigin_).map + QPoint(0, LivesBarTop - MapTop));
     if (session_.ShownHeld()) ShowHeldMark();
 }
 

@@ -25,11 +25,12 @@ fail() {
     exit 1
 }
 
+# A private X server of screen_size (1280x1024 unless set).
 start_x() {
     local attempt
     for attempt in 1 2 3; do
         : >"$work/display"
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+        Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x1024}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
         local pid=$!
         pids+=($pid)
         for _ in $(seq 100); do

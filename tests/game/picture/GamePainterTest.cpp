@@ -215,3 +215,31 @@ TEST(GamePainterPictures, AreMadeWhenFirstDrawnAndDrawTheSame) {
     EXPECT_EQ(picturesMade, 1);
     EXPECT_EQ(lazyCanvas, eagerCanvas);
 }
+
+// Full screen: the largest square view that leaves room for the map, a whole multiple of the
+// 180-pixel bitmap where one fits, the view and the map centred together. Client areas are the
+// screens less a 19-pixel menu bar.
+TEST(ViewLayout, FullScreenFillsWithWholeMultiples) {
+    struct Case {
+        QSize client;
+        QRect view;
+        QPoint map;
+    };
+    for (const Case c : {
+             Case{{1280, 1005}, QRect(66, 52, 900, 900), QPoint(982, 41)},    // 1280 x 1024
+             Case{{1920, 1061}, QRect(386, 80, 900, 900), QPoint(1302, 69)},  // 1920 x 1080
+             Case{{1024, 749}, QRect(118, 104, 540, 540), QPoint(674, 93)},   // 1024 x 768
+             Case{{640, 461}, QRect(16, 50, 360, 360), QPoint(392, 39)},      // the map limits
+             Case{{400, 281}, QRect(16, 80, 120, 120), QPoint(152, 69)},      // below one bitmap
+         }) {
+        const FullScreenPlace fitted = FitViewToScreen(c.client);
+        const ViewLayout layout = LayOutView(fitted.size, fitted.origin);
+        EXPECT_EQ(layout.view, c.view) << c.client.width();
+        EXPECT_EQ(layout.map, c.map) << c.client.width();
+        // Centred: as much room left of the view as right of the map, within a pixel.
+        const int right = c.client.width() - (layout.map.x() + 29 * 8);
+        EXPECT_LE(std::abs(layout.view.left() - right), 1) << c.client.width();
+        EXPECT_LE(std::abs(layout.view.top() - (c.client.height() - layout.view.bottom() - 1)), 1)
+            << c.client.width();
+    }
+}
