@@ -556,7 +556,7 @@ TEST(DemoCorpus, EveryByteThatChangesTheReplayIsCaught) {
                     case Byte::Checked:
                         EXPECT_NE(status, 0) << name << " byte " << at << " ^ " << int(flip);
                         break;
-                    case Byte::NoEffect:  // replayed as the original was, when read at all
+                    case Byte::NoEffect:  // replayed as the unflipped demo was, when read at all
                         EXPECT_NE(status, 1) << name << " byte " << at << " ^ " << int(flip);
                         break;
                     case Byte::ShownOnly:  // caught when it still stands at the end
