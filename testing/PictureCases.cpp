@@ -7,6 +7,7 @@
 #include "mapfile/MapPlayability.h"
 #include "mapfile/RandomMaze.h"
 #include "testing/MapBuilder.h"
+#include "testing/MoveLetters.h"
 
 const std::vector<PictureCase>& PictureCases() {
     static const std::vector<PictureCase> cases = {
@@ -21,29 +22,6 @@ const std::vector<PictureCase>& PictureCases() {
     return cases;
 }
 
-namespace {
-
-void Move(GameState& state, char move) {
-    switch (move) {
-        case 'f':
-            return QueueAction(state, PlayerAction::StepForward);
-        case 'b':
-            return QueueAction(state, PlayerAction::StepBack);
-        case 'l':
-            return QueueAction(state, PlayerAction::StepLeft);
-        case 'r':
-            return QueueAction(state, PlayerAction::StepRight);
-        case '<':
-            return QueueAction(state, PlayerAction::TurnLeft);
-        case '>':
-            return QueueAction(state, PlayerAction::TurnRight);
-        default:
-            return;
-    }
-}
-
-}  // namespace
-
 bool PlayPictureCase(const PictureCase& c, GameState& state, GameView& view) {
     const MazeGrid maze = c.mazeSeed == 0 ? SampleMaze() : RandomMaze(c.mazeSeed);
     if (WhyMapCannotBePlayed(maze, c.enemyNumber)) return false;
@@ -55,7 +33,7 @@ bool PlayPictureCase(const PictureCase& c, GameState& state, GameView& view) {
     if (c.mapShown) ToggleMapHidden(state, view);
     StartGameOnMap(state, view, maze, c.enemyNumber);
     for (const char* move = c.moves; *move && state.PlayerTimerRunning; ++move) {
-        Move(state, *move);
+        if (const auto action = MoveForLetter(*move)) QueueAction(state, *action);
         PlayerTick(state, view);
         for (int i = 0; i < c.enemyTicksPerMove && state.EnemyTimerRunning; ++i)
             EnemyTick(state, view);

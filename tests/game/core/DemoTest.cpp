@@ -16,6 +16,7 @@
 #include "game/core/StartGame.h"
 #include "game/core/StateFingerprint.h"
 #include "testing/MapBuilder.h"
+#include "testing/MoveLetters.h"
 #include "testing/TempFolder.h"
 #include "tests/support/GameFixture.h"
 
@@ -48,19 +49,8 @@ class ScriptedGame {
 
   private:
     void Do(char c) {
+        if (const auto action = MoveForLetter(c)) return QueueAction(state, *action);
         switch (c) {
-            case 'f':
-                return QueueAction(state, PlayerAction::StepForward);
-            case 'b':
-                return QueueAction(state, PlayerAction::StepBack);
-            case 'l':
-                return QueueAction(state, PlayerAction::StepLeft);
-            case 'r':
-                return QueueAction(state, PlayerAction::StepRight);
-            case '<':
-                return QueueAction(state, PlayerAction::TurnLeft);
-            case '>':
-                return QueueAction(state, PlayerAction::TurnRight);
             case 't':
                 now_ += PlayerTickPeriod;
                 if (!paused_ && state.PlayerTimerRunning) PlayerTick(state, view);
