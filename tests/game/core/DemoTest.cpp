@@ -509,10 +509,10 @@ TEST(DemoCorpus, EveryByteThatChangesTheReplayIsCaught) {
     TempFolder folder;
     const std::string flipped = folder.File("flipped.demo");
     for (const char* name : {"map02-pause.demo", "crossroads-views.demo"}) {
-        const std::vector<std::uint8_t> original =
+        const std::vector<std::uint8_t> recordedBytes =
             ReadAllBytes(std::string(MAZE_SOURCE_DIR "/tests/demos/") + name);
-        ASSERT_GT(original.size(), DemoHeaderBytes + DemoOutcomeBytes) << name;
-        const std::size_t events = (original.size() - DemoHeaderBytes - DemoOutcomeBytes) / 16;
+        ASSERT_GT(recordedBytes.size(), DemoHeaderBytes + DemoOutcomeBytes) << name;
+        const std::size_t events = (recordedBytes.size() - DemoHeaderBytes - DemoOutcomeBytes) / 16;
         enum class Byte { Checked, NoEffect, ShownOnly };
         const auto what = [&](std::size_t at, std::uint8_t flip) {
             if (at >= 625 && at < 629) return Byte::NoEffect;    // the window's seed
@@ -521,7 +521,7 @@ TEST(DemoCorpus, EveryByteThatChangesTheReplayIsCaught) {
             const bool inEvents = at >= DemoHeaderBytes && at < DemoHeaderBytes + 16 * events;
             if (!inEvents) return Byte::Checked;
             const std::size_t field = (at - DemoHeaderBytes) % 16;
-            const std::uint8_t kind = original[at - field + 4];
+            const std::uint8_t kind = recordedBytes[at - field + 4];
             if (field < 4) return Byte::NoEffect;  // an event's time
             // A view size or the map shown or hidden: its values, or one turned into the other.
             if ((kind == 8 || kind == 9) && field < 10 && (field != 4 || flip == 1))
@@ -529,9 +529,9 @@ TEST(DemoCorpus, EveryByteThatChangesTheReplayIsCaught) {
             return Byte::Checked;
         };
         int refused = 0, differed = 0, unchecked = 0;
-        for (std::size_t at = 0; at < original.size(); ++at) {
+        for (std::size_t at = 0; at < recordedBytes.size(); ++at) {
             for (const std::uint8_t flip : {0xFF, 0x01}) {
-                std::vector<std::uint8_t> bytes = original;
+                std::vector<std::uint8_t> bytes = recordedBytes;
                 bytes[at] ^= flip;
                 WriteAllBytes(flipped, bytes);
                 int status = 0;
