@@ -11,9 +11,9 @@ test=(libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev xvfb xdoto
       shared-mime-info libglib2.0-bin libxml2-utils at-spi2-core python3-pyatspi dbus-daemon
       orca speech-dispatcher)
 package=(debhelper dpkg-dev lintian appstream fakeroot)
-# The page needs none of Qt; its tests run it in a headless chromium.
+# The page needs none of Qt; its tests run it in a headless chromium, driven by chromedriver.
 web=(emscripten python3)
-web_test=(chromium)
+web_test=(chromium chromium-driver)
 
 wanted=()
 [ "$*" = web ] || wanted=("${build[@]}" "${run[@]}")
