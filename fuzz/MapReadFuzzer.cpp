@@ -1,18 +1,27 @@
 // Takes arbitrary bytes as a map file: reads it, asks whether it can be played, and where it
-// can, places the player and the enemies. A crash, an out-of-bounds index, a read that differs
+// can, places the player and the enemies. The same bytes are read as a link's text, and the map
+// is put in a link and read back. A crash, an out-of-bounds index, a read that differs
 // from the bytes, or a placement that never ends (a time-out) is a finding. No Qt: fast.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "fuzz/FuzzCheck.h"
 #include "game/core/NullGameView.h"
 #include "game/core/StartGame.h"
 #include "mapfile/MapFile.h"
+#include "mapfile/MazeLink.h"
 #include "testing/MemoryFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Whatever a link's text decodes to is written as that very text: one text per maze.
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const MazeLinkReading link = DecodeMazeLink(text);
+    Check(link.maze.has_value() != link.error.has_value(), "a link gives a maze or a reason");
+    if (link.maze) Check(text.ends_with(MazeLinkFragment(*link.maze).substr(1)), "one text a maze");
+
     const MemoryFile file(data, size);
     MazeGrid grid;
     std::int32_t enemyNumber = 0;
@@ -25,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(size >= MapFileBytes, "a short file fails");
     Check(std::memcmp(grid.bytes.data(), data, GridBytes) == 0, "the grid is the file's bytes");
+    const MapFileContent content = EncodeMapFile(grid, enemyNumber);
+    const MazeLinkReading linked = DecodeMazeLink(MazeLinkFragment(content));
+    Check(linked.maze && *linked.maze == content, "a map goes through a link unchanged");
 
     GameState state;
     PrepareGame(state, static_cast<std::uint32_t>(size * 2654435761u));
