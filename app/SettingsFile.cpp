@@ -127,6 +127,19 @@ std::optional<QRect> SettingsReader::Rectangle(const QString& key) {
     return std::nullopt;
 }
 
+std::optional<QUrl> SettingsReader::WebAddress(const QString& key) {
+    const auto text = file_.text.Value(key);
+    if (!text) return std::nullopt;
+    const QUrl address(text->trimmed(), QUrl::StrictMode);
+    const QString scheme = address.scheme();
+    if (address.isValid() && (scheme == u"http" || scheme == u"https") &&
+        !address.host().isEmpty() && address.userInfo().isEmpty()) {
+        return address.adjusted(QUrl::RemoveFragment);
+    }
+    Complain(key, *text, QStringLiteral("an http or https address without a user name"));
+    return std::nullopt;
+}
+
 void SettingsReader::Complain(const QString& key, const QString& value, const QString& wanted) {
     complaints_ << file_.path << QStringLiteral(": ") << key << QStringLiteral("=") << value
                 << QStringLiteral(" ignored: not ") << wanted << Qt::endl;

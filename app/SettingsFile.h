@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 #include <QTextStream>
+#include <QUrl>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,10 @@ class SettingsReader {
     std::optional<int> Number(const QString& key, int lowest, int highest);
     // Four whole numbers apart by blanks: left, top (-32768..32767), width, height (1..32767).
     std::optional<QRect> Rectangle(const QString& key);
+    // A web page's address: http or https with a host, nothing else (a "javascript:" or
+    // "file:" address could run or reveal something where it is opened), and no user name or
+    // password (they would travel in every link made from it). Any fragment is dropped.
+    std::optional<QUrl> WebAddress(const QString& key);
 
   private:
     void Complain(const QString& key, const QString& value, const QString& wanted);

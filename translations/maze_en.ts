@@ -334,6 +334,22 @@
         <source>ランダムな迷路を作りました。シード %1</source>
         <translation>Random maze made, seed %1</translation>
     </message>
+    <message>
+        <source>リンクをコピー</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>この迷路を遊べるページのリンクをコピーします (Ctrl+L)</source>
+        <translation>Copy a link to the page that plays this maze (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>このままリンクをコピーしますか？</source>
+        <translation>Copy the link all the same?</translation>
+    </message>
+    <message>
+        <source>リンクをコピーしました</source>
+        <translation>Link copied</translation>
+    </message>
 </context>
 <context>
     <name>FileChangeWatch</name>

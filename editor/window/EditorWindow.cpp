@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -31,6 +32,7 @@
 #include "editor/window/GridView.h"
 #include "editor/window/HistoryKeys.h"
 #include "editor/window/MazeFiles.h"
+#include "editor/window/PageLink.h"
 #include "editor/window/PlayStarter.h"
 #include "editor/window/RecoveryKeeper.h"
 #include "editor/window/ToolWords.h"
@@ -82,6 +84,7 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
       enemyCountBox_(new EnemyCountBox(this)),
       playButton_(MakeButton(this, "playButton", tr("プレイ"))),
       randomButton_(MakeButton(this, "randomButton", tr("ランダム"))),
+      copyLinkButton_(MakeButton(this, "copyLinkButton", tr("リンクをコピー"))),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtModalDialogs>(this)),
       session_(std::make_unique<EditorSession>()),
       recovery_(std::make_unique<RecoveryKeeper>(document_, *dialogs_, *session_)),
@@ -130,6 +133,9 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     MakeButtonKey(this, loadButton_, "loadAction", QKeySequence::Open);
     MakeButtonKey(this, playButton_, "playAction", QKeySequence(Qt::Key_F5));
     MakeButtonKey(this, randomButton_, "randomAction", QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(copyLinkButton_, &QPushButton::clicked, this, &EditorWindow::CopyLink);
+    QAction* copyLinkAction =
+        MakeButtonKey(this, copyLinkButton_, "copyLinkAction", QKeySequence(Qt::CTRL | Qt::Key_L));
     playButton_->setToolTip(tr("この迷路をゲームで遊びます (F5)"));
     randomButton_->setToolTip(tr("ランダムな迷路を作ります (Ctrl+G)"));
     // A child too, so that its timer is found among the window's; the pointer still deletes it
@@ -181,6 +187,7 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     if (auto* edit = enemyCountBox_->findChild<QLineEdit*>()) edit->installEventFilter(this);
 
     setTabOrder(toolRow_->SetTabOrderAfter(randomButton_), checkLine_);
+    setTabOrder(checkLine_, copyLinkButton_);
     gridView_->SetPictureSize(QSize(EditorPictureWidth, EditorPictureHeight));
     // The settings of this user's editor: ~/.config/mazeedit/mazeedit.conf.
     QTextStream complaints(stderr);
@@ -190,6 +197,11 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     if (session_->Refusal())
         complaints << RecoveryKeeper::CannotKeepText(*session_, true) << Qt::endl;
     gridView_->SetZoom(settings ? ReadZoom(*settings, complaints) : MinGridZoom);
+    if (settings) pageAddress_ = ReadPageAddress(*settings, complaints).value_or(QUrl());
+    // Without an address the window is as it has always been.
+    copyLinkButton_->setHidden(pageAddress_.isEmpty());
+    copyLinkAction->setEnabled(!pageAddress_.isEmpty());
+    copyLinkButton_->setToolTip(tr("この迷路を遊べるページのリンクをコピーします (Ctrl+L)"));
     PlaceControls();
     // Without a window manager (as under Xvfb) the window would sit in a corner.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -224,10 +236,18 @@ void EditorWindow::PlaceControls() {
     // The tool row and the check line under the grid, from the frame's left edge.
     const int toolTop = gridView_->height() + 4;
     toolRow_->Place(EditorCellSize, toolTop, ToolRowHeight);
-    checkLine_->setGeometry(EditorCellSize, toolTop + ToolRowHeight + 4,
-                            ClientWidth + shift - 2 * EditorCellSize, CheckLineHeight);
-    resize(ClientWidth + shift,
-           std::max(ClientHeight, gridView_->height() + ClientHeight - EditorPictureHeight));
+    const int checkTop = toolTop + ToolRowHeight + 4;
+    checkLine_->setGeometry(EditorCellSize, checkTop, ClientWidth + shift - 2 * EditorCellSize,
+                            CheckLineHeight);
+    int height = std::max(ClientHeight, gridView_->height() + ClientHeight - EditorPictureHeight);
+    if (!copyLinkButton_->isHidden()) {
+        // Under the check line, in the buttons' column; the window grows to hold it.
+        const int top = checkTop + CheckLineHeight + 4;
+        copyLinkButton_->setGeometry(left, top, std::max(72, copyLinkButton_->sizeHint().width()),
+                                     28);
+        height = std::max(height, top + 28 + 4);
+    }
+    resize(ClientWidth + shift, height);
     // A window grown by the zoom stays on its screen.
     if (!isVisible() || !screen()) return;
     const QRect room = screen()->availableGeometry();
@@ -355,15 +375,31 @@ void EditorWindow::SetGameLauncher(std::unique_ptr<GameLauncher> launcher) {
     play_->SetLauncher(std::move(launcher));
 }
 
+QString EditorWindow::ShownMazeName() const {
+    return document_.FileName().empty()
+               ? UnnamedMazeName()
+               : QDir::toNativeSeparators(ShownFileName(document_.FileName()));
+}
+
 void EditorWindow::PlayMaze() {
     const int enemyNumber = enemyCountBox_->TypedCount();
     // The question names the maze being edited: the game is handed a copy of it.
-    const QString maze = document_.FileName().empty()
-                             ? UnnamedMazeName()
-                             : QDir::toNativeSeparators(ShownFileName(document_.FileName()));
     if (const auto warning = MazeDocument::WarningFor(document_.WalledMaze(), enemyNumber))
-        if (!files_->AskAboutWarning(*warning, tr("このまま遊びますか？"), maze)) return;
+        if (!files_->AskAboutWarning(*warning, tr("このまま遊びますか？"), ShownMazeName())) return;
     play_->Play(document_.ContentToSave(enemyNumber), document_.FileName());
+}
+
+void EditorWindow::CopyLink() {
+    if (pageAddress_.isEmpty()) return;
+    const int enemyNumber = enemyCountBox_->TypedCount();
+    // The same question as Play: whoever opens the link gets this maze to play.
+    if (const auto warning = MazeDocument::WarningFor(document_.WalledMaze(), enemyNumber))
+        if (!files_->AskAboutWarning(*warning, tr("このままリンクをコピーしますか？"),
+                                     ShownMazeName()))
+            return;
+    QGuiApplication::clipboard()->setText(
+        MazeLinkAddress(pageAddress_, document_.ContentToSave(enemyNumber)));
+    notice_.Announce(tr("リンクをコピーしました"));
 }
 
 void EditorWindow::MakeRandomMaze(std::uint64_t seed) {

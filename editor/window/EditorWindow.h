@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <memory>
 
@@ -65,6 +66,10 @@ class EditorWindow : public QWidget {
     void SetZoom(int zoom);
     // Starts the game on the maze as Save would write it; the file and the history stay.
     void PlayMaze();
+    // Puts the link that opens the maze, as Save would write it, on the page of the settings'
+    // link/pageAddress, on the clipboard. The button and its key are there only with an address.
+    void CopyLink();
+    const QUrl& PageAddress() const { return pageAddress_; }
     // Replaces the maze with a random one in one step; the seed is shown on the button.
     void MakeRandomMaze(std::uint64_t seed);
     std::uint64_t LastRandomSeed() const { return lastSeed_; }
@@ -98,6 +103,8 @@ class EditorWindow : public QWidget {
     void ShowReadWork();
     // The cells a change made look otherwise are repainted at once; the check line follows.
     void ShowChangedCells();
+    // The maze as a question about it names it: its file, or the name of a maze without one.
+    QString ShownMazeName() const;
 
     // The controls, the keys' actions and the repaint timer: each has its member's name, without
     // the underscore, as its object name.
@@ -110,6 +117,8 @@ class EditorWindow : public QWidget {
     // Below the first controls.
     QPushButton* playButton_;
     QPushButton* randomButton_;
+    // Under the check line, only with a page address in the settings.
+    QPushButton* copyLinkButton_;
     // Redraws the whole picture when a change asked for it; runs only while one waits.
     QTimer* repaintTimer_ = new QTimer(this);
     QAction* zoomInAction_;
@@ -134,6 +143,7 @@ class EditorWindow : public QWidget {
     std::unique_ptr<FileChangeWatch> fileWatch_;
     std::unique_ptr<PlayStarter> play_;
     MazeFiles* files_;
+    QUrl pageAddress_;  // empty: no link is offered
     std::uint64_t lastSeed_ = 0;
     bool redrawPending_ = false;
     bool countFromBox_ = false;  // the box itself reports this count: its text stays
