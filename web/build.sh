@@ -22,7 +22,7 @@ fi
 flags=(-std=c++20 -O2 -Wall -Wextra -I"$root")
 
 # The libraries the page needs: no Qt, no windows.
-libraries=(mapfile game/core game/pixels)
+libraries=(mapfile game/core game/pixels editor/core editor/core/tools)
 sources=()
 for folder in "${libraries[@]}"; do
     sources+=("$root/$folder"/*.cpp)
@@ -49,6 +49,8 @@ link=(-O2 -sMODULARIZE=1 -sEXPORT_ES6=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=
 
 em++ "${flags[@]}" "$root/web/PageGame.cpp" "${library_objects[@]}" "${link[@]}" \
     -o "$out/mazegame.js"
+em++ "${flags[@]}" "$root/web/PageEditor.cpp" "${library_objects[@]}" "${link[@]}" \
+    -o "$out/mazeedit.js"
 cp "$root"/web/*.html "$root"/web/*.css "$root"/web/*.js "$out/"
 rm -f "$out/mazegame.js.tmp"
 mkdir -p "$out/maps"

@@ -164,6 +164,22 @@ void MazeDocument::Load(const std::string& path) {
     history_.MarkClean();
 }
 
+void MazeDocument::LoadContent(const MapFileContent& content) {
+    MazeGrid maze;
+    std::int32_t enemyNumber = 0;
+    DecodeMapFile(content, maze, enemyNumber);
+    Change(maze, ClampCount(enemyNumber));
+    fileName_.clear();
+    onDisk_.reset();
+    onDiskUnknown_ = false;
+    history_.MarkClean();
+}
+
+void MazeDocument::MarkSaved() {
+    EndStroke();
+    history_.MarkClean();
+}
+
 void MazeDocument::Open(const std::string& path) {
     Load(path);
     history_.Clear();

@@ -80,6 +80,12 @@ class MazeDocument {
     void Load(const std::string& path);
     // Load, with the history starting at the file.
     void Open(const std::string& path);
+    // A map file's bytes taken as Load takes a file's, from no file on this system (a page's
+    // upload): one step, the number clamped to 0..30; the work then belongs to no file and is
+    // clean.
+    void LoadContent(const MapFileContent& content);
+    // The work was written where this document cannot follow it (a page's download): clean.
+    void MarkSaved();
     // Writes the maze and the number; the work is then clean. Throws MapFileError and changes
     // nothing of the document when the file cannot be written.
     void Save(const std::string& path);

@@ -377,3 +377,41 @@ TEST(MazeDocument, KnowsWhenItsFileWasSavedElsewhere) {
     std::filesystem::remove(file);  // nothing there to lose
     EXPECT_FALSE(document.SaveWouldReplaceAnotherSave(file));
 }
+
+TEST(MazeDocument, BytesFromNoFileLoadAsOneCleanStepOfNoFile) {
+    TempFolder folder;
+    MazeDocument document;
+    document.Save(folder.File("before.wad"));
+    document.ToggleCell({3, 3});
+    const Held before = HeldBy(document);
+    // The number is clamped as a file's is: 50 stands for 30, -3 for 0.
+    for (const auto& [stored, held] : {std::pair{50, 30}, {-3, 0}, {12, 12}}) {
+        const std::size_t steps = document.StepCount();
+        document.LoadContent(EncodeMapFile(SampleMaze(), stored));
+        EXPECT_EQ(HeldBy(document), (Held{SampleMaze(), held})) << stored;
+        EXPECT_EQ(document.StepCount(), steps + 1) << stored;
+        EXPECT_TRUE(document.IsClean()) << stored;
+        EXPECT_EQ(document.FileName(), "") << stored;
+    }
+    // No file is behind the work now: nothing on disk is told as changed elsewhere.
+    EXPECT_FALSE(document.FileChangedOnDisk());
+    document.Undo();
+    document.Undo();
+    document.Undo();
+    EXPECT_EQ(HeldBy(document), before);
+    EXPECT_FALSE(document.IsClean());
+}
+
+TEST(MazeDocument, AWorkMarkedSavedIsCleanUntilItsNextStep) {
+    MazeDocument document;
+    document.StartStroke();
+    document.PaintDuringStroke({4, 4}, false);
+    document.MarkSaved();  // ends the stroke as a save does
+    EXPECT_FALSE(document.InStroke());
+    EXPECT_EQ(document.StepCount(), 1u);
+    EXPECT_TRUE(document.IsClean());
+    document.SetEnemyCount(3);
+    EXPECT_FALSE(document.IsClean());
+    document.Undo();
+    EXPECT_TRUE(document.IsClean());
+}
