@@ -15,6 +15,7 @@
 #include "editor/core/tools/EditingTools.h"
 #include "editor/core/tools/ToolTable.h"
 #include "mapfile/MapFile.h"
+#include "mapfile/MazeLink.h"
 #include "mapfile/RandomMaze.h"
 
 namespace {
@@ -276,6 +277,35 @@ EMSCRIPTEN_KEEPALIVE int EditorLoadInbox() {
     MapFileContent read{};
     std::copy_n(inbox.begin(), MapFileBytes, read.begin());
     Page().document.LoadContent(read);
+    return 1;
+}
+
+// The fragment of the link that plays the maze as Save would write it with `enemyCount`
+// ("#maze=" and 818 characters), as EditorText.
+EMSCRIPTEN_KEEPALIVE const char* EditorLink(int enemyCount) {
+    text = MazeLinkFragment(Page().document.ContentToSave(enemyCount));
+    return text.c_str();
+}
+
+// The maze of the address or fragment in the inbox: at the start (`asStart`), the work begins
+// with it, clean and with no history; later it is loaded as one step. 1, or 0 when the text
+// holds no maze (nothing changes then, and EditorText says why). A maze the game would refuse
+// is opened: it is there to be mended.
+EMSCRIPTEN_KEEPALIVE int EditorOpenLink(int asStart) {
+    const MazeLinkReading reading = DecodeMazeLink(std::string(inbox.begin(), inbox.end()));
+    if (!reading.maze) {
+        text = MazeLinkErrorText(*reading.error);
+        return 0;
+    }
+    MazeDocument& document = Page().document;
+    if (asStart) {
+        MazeGrid maze;
+        std::int32_t enemyNumber = 0;
+        DecodeMapFile(*reading.maze, maze, enemyNumber);
+        document.Reset(maze, enemyNumber);  // the number clamped as a file's is
+    } else {
+        document.LoadContent(*reading.maze);
+    }
     return 1;
 }
 }
