@@ -120,6 +120,11 @@ class EditorPage {
     afterTool(report) {
         if (typeof report === 'number') report = ints(this.module, report, 4);
         this.refresh();
+        if (report[0] === ToggledKind) {
+            // A toggle is heard as the cell's new kind, not with older words.
+            this.announcement = '';
+            this.sayCursorCell();
+        }
         this.announce(reportWords(report));
         this.actionEnded();
         return report;
@@ -170,17 +175,7 @@ class EditorPage {
         grid.onShiftStep = (from, to) =>
             this.afterTool(module._EditorShiftStep(from.x, from.y, to.x, to.y));
         grid.onShiftReleased = () => this.afterTool(module._EditorEndKeyboardStroke());
-        grid.onApplyKey = (cell, shift) => {
-            const pointer = module._EditorApplyAt(cell.x, cell.y, shift);
-            if (ints(module, pointer, 1)[0] === ToggledKind) {
-                // A toggle is heard as the cell's new kind, not as older words.
-                this.announcement = '';
-                this.afterTool(pointer);
-                this.sayCursorCell();
-                return;
-            }
-            this.afterTool(pointer);
-        };
+        grid.onApplyKey = (cell, shift) => this.afterTool(module._EditorApplyAt(cell.x, cell.y, shift));
     }
 
     // -- history, Clear, the number, a random maze ----------------------------------------------
@@ -297,7 +292,8 @@ class EditorPage {
 
     async copyLink() {
         const count = this.typedCount();
-        if (!await this.warnBefore(Words.copyLinkAnyway, count)) return;
+        if (!await this.warnBefore(Words.copyLinkAnyway, count, this.fileName || Words.untitled))
+            return;
         const address = this.link(count);
         try {
             await navigator.clipboard.writeText(address);
@@ -353,8 +349,8 @@ class EditorPage {
         });
     }
 
-    // The page's keys, wherever the focus is but in the count box, which keeps its keys; undo
-    // and redo work there too. Returns whether the key was taken.
+    // The page's keys, wherever the focus is; the count box keeps the keys the tools use.
+    // Returns whether the key was taken.
     handleKey(event) {
         const inCountBox = event.target === this.countBox;
         const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
@@ -363,18 +359,23 @@ class EditorPage {
         if (event.ctrlKey || event.metaKey) {
             if (key === 'z' && !shift) this.history(false);
             else if ((key === 'z' && shift) || (key === 'y' && !shift)) this.history(true);
-            else if (inCountBox) return false;
-            else if (key === 'r') this.afterTool(shift ? module._EditorTurnQuarter() : module._EditorTurnHalf());
             else if (key === 'g' && !shift) this.randomMaze();
             else if (key === 's') this.save();
             else if (key === 'o' && !shift) document.getElementById('file').click();
+            else if (key === 'l' && !shift) this.copyLink();
+            else if (inCountBox) return false;
+            else if (key === 'r') this.afterTool(shift ? module._EditorTurnQuarter() : module._EditorTurnHalf());
             else return false;
             return true;
         }
+        if (key === 'F5') {
+            this.play();
+            return true;
+        }
+        // The tools' keys.
         if (inCountBox) return false;
         const tool = Tools.findIndex(entry => entry.key.toLowerCase() === key);
-        if (key === 'F5') this.play();
-        else if (tool >= 0 && !shift) this.choose(tool);
+        if (tool >= 0 && !shift) this.choose(tool);
         else if (key === 'h' && !shift) this.afterTool(module._EditorFlipLeftRight());
         else if (key === 'v' && !shift) this.afterTool(module._EditorFlipTopBottom());
         else if (key === 'Delete') this.afterTool(module._EditorDeleteSelection());

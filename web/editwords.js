@@ -1,4 +1,5 @@
-// The editor page's words: the desktop editor's English texts, as its catalogue gives them.
+// The editor page's words as its script says them: the desktop editor's English texts, as its
+// catalogue gives them (the captions are in edit.html).
 
 // `text` with %1, %2, … replaced by the values in turn.
 export function fill(text, ...values) {
@@ -11,21 +12,9 @@ function counted(count, one, many) {
 }
 
 export const Words = {
-    title: 'Maze Editor',
-    clear: 'Clear maze',
-    save: 'Save',
-    open: 'Open…',
-    enemies: 'Enemies',
-    grid: 'Maze grid',
-    gridHelp: 'Choose a cell with the arrow keys; Space turns it from wall to floor or back.',
-    play: 'Play',
-    playTip: 'Play this maze in the game (F5)',
-    random: 'Random',
     randomTip: 'Make a random maze (Ctrl+G)',
     seedTip: 'Seed of this maze: %1',
     randomMade: 'Random maze made, seed %1',
-    copyLink: 'Copy link',
-    copyLinkTip: 'Copy the link of a page that plays this maze (Ctrl+L)',
     linkCopied: 'Link copied',
     untitled: 'Untitled maze',
     cell: 'Column %1, row %2: %3',

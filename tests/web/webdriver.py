@@ -270,9 +270,32 @@ class Browser:
     def click(self, x, y, selector=None, button=0):
         self.drag([(x, y)], selector, button)
 
+    def hover(self, x, y, selector=None):
+        """Moves the pointer there with no button held."""
+        left, top = (0, 0) if selector is None else self.box(selector)[:2]
+        self._actions({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
+                       "actions": [{"type": "pointerMove", "duration": 0, "origin": "viewport",
+                                    "x": int(left + x), "y": int(top + y)}]})
+
     def click_element(self, selector):
         element = self._call("POST", "/element", {"using": "css selector", "value": selector})
         self._call("POST", "/element/%s/click" % element[_ELEMENT], {})
+
+    def upload(self, selector, path):
+        """Gives a file input the file at path, as a person choosing it in the file dialog."""
+        element = self._call("POST", "/element", {"using": "css selector", "value": selector})
+        self._call("POST", "/element/%s/value" % element[_ELEMENT], {"text": path})
+
+    # -- windows ---------------------------------------------------------------------------
+    def windows(self):
+        """The handles of the browser's windows and tabs, the first opened first."""
+        return self._call("GET", "/window/handles")
+
+    def switch_to(self, handle):
+        self._call("POST", "/window", {"handle": handle})
+
+    def current_url(self):
+        return self._call("GET", "/url")
 
     # -- what is seen ----------------------------------------------------------------------
     def screenshot(self):
