@@ -337,6 +337,12 @@ class EditorPage {
         this.countBox.addEventListener('change', () => {
             this.countBox.value = String(this.count());
         });
+        // Unsaved work is not left without asking: the browser asks in its own words.
+        window.addEventListener('beforeunload', event => {
+            if (this.module._EditorIsClean()) return;
+            event.preventDefault();
+            event.returnValue = '';
+        });
         window.addEventListener('hashchange', () => {
             if (location.hash) this.openLink(location.hash, false);
         });

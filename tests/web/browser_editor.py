@@ -349,11 +349,16 @@ def test_files(browser, work):
     run_native(MOUSE_TOOLS + "save %s\n" % desktop_file, work)
     with open(desktop_file, "rb") as saved:
         desktop_bytes = saved.read()
+    leaving = ("const leaving = new Event('beforeunload', {cancelable: true});"
+               "window.dispatchEvent(leaving); return leaving.defaultPrevented;")
+    check(not browser.run(leaving), "the page is left without asking while nothing is edited")
     page.play_script(MOUSE_TOOLS)
+    check(browser.run(leaving), "the page asks before unsaved work is left")
     browser.click_element("#save")
     if page.box_text() is not None:
         page.answer(True)
     downloaded = browser.wait_for_download(".wad")
+    check(not browser.run(leaving), "saved work is left without asking")
     with open(downloaded, "rb") as saved:
         mine = saved.read()
     check(os.path.basename(downloaded) == "maze.wad", "a new maze downloads as maze.wad")
@@ -361,6 +366,34 @@ def test_files(browser, work):
           % (len(mine), len(desktop_bytes)))
     check(browser.run("return editorPage.module._EditorIsClean()") == 1, "a save leaves it clean")
     os.remove(downloaded)
+
+    # A maze no game could finish: the desktop's question first. No writes nothing, Yes writes.
+    page.open()
+    page.act("tool rectangle")
+    page.act("drag 5 8 12 14")
+    unreachable = ("30 floor cells cannot be reached from the rest, so no game on this maze can "
+                   "be finished.")
+    for key, answer in (("#save", False), ("Control+s", True)):
+        if key.startswith("#"):
+            browser.click_element(key)
+        else:
+            browser.keys(key)
+        browser.wait_for("return document.getElementById('box').open")
+        check(page.box_text() == unreachable + "\nSave it all the same?",
+              "the question before saving: %r" % page.box_text())
+        page.answer(answer)
+    browser.wait_for_download(".wad")
+    check(os.listdir(browser.downloads) == ["maze.wad"],
+          "only the save answered Yes is written: %s" % os.listdir(browser.downloads))
+    os.remove(os.path.join(browser.downloads, "maze.wad"))
+    tabs = browser.windows()
+    browser.keys("F5")
+    browser.wait_for("return document.getElementById('box').open")
+    check(page.box_text() == "Untitled maze\n" + unreachable +
+          "\nStart the game with it all the same?",
+          "the question before playing names the maze: %r" % page.box_text())
+    page.answer(False)
+    check(browser.windows() == tabs, "Play answered No opens nothing")
 
     # A good file picked in the file dialog, and its name kept for the next save.
     page.open()
