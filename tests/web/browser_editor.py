@@ -1,9 +1,10 @@
 """The editor page in a headless chromium, used as a person uses it: the tools with the mouse
 and the keyboard, undo and redo, the clipboard, save, open, Copy link, Play. Every edit script
 also runs through the desktop editor's document and tools (NATIVE-EDITS) and the cells and the
-saved bytes must be the same.
+saved bytes must be the same; the grid's canvas must be the desktop window's grid at the same
+zoom (NATIVE-PICTURES), pixel for pixel.
 
-    browser_editor.py NATIVE-EDITS SITE-FOLDER"""
+    browser_editor.py NATIVE-EDITS NATIVE-PICTURES SITE-FOLDER"""
 import base64
 import os
 import subprocess
@@ -13,7 +14,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from webdriver import Browser, BrowserError, png_pixels  # noqa: E402
 
-native, site = sys.argv[1:3]
+native, native_pictures, site = sys.argv[1:4]
 failures = []
 
 ZOOM = 3
@@ -106,6 +107,14 @@ class EditorPage:
             b.drag([centre(x1, y1), centre(x2, y2)], "#grid-picture", hold_keys=held)
         elif action == "click":
             b.click(*centre(int(values[0]), int(values[1])), "#grid-picture")
+        elif action == "hover":
+            b.hover(*centre(int(values[0]), int(values[1])), "#grid-picture")
+        elif action == "focus-grid":
+            b.click_element("#enemies")
+            b.keys("Tab")
+        elif action == "key":
+            b.keys({"Right": "ArrowRight", "Left": "ArrowLeft", "Up": "ArrowUp",
+                    "Down": "ArrowDown", "Space": "Space"}[values[0]])
         elif action == "count":
             b.click_element("#enemies")
             b.keys("Control+a", *values[0])
@@ -132,7 +141,7 @@ class EditorPage:
             b.keys("Control+Shift+r")
         elif action == "delete":
             b.keys("Delete")
-        elif action != "cells":
+        elif action not in ("cells", "picture"):
             raise BrowserError("no action " + action)
 
     def play_script(self, script, after_line=lambda line: None):
@@ -255,6 +264,71 @@ def test_pixels(browser):
     x, y = centre(8, 12)
     seen = rows[int(box[1] + y)][int(box[0] + x)]
     check(seen == OLIVE, "on the screen, the hovered cut-off cell shows wall: %s" % (seen,))
+
+
+PICTURES = """
+picture cleared
+random 81985529216486895
+picture random
+tool rectangle
+drag 5 8 12 14
+picture room
+tool fill
+hover 8 10
+picture fill-hover
+hover 3 3
+picture fill-hover-floor
+tool select
+drag 14 3 20 6
+picture selection
+focus-grid
+key Right
+key Down
+picture cursor
+tool pen
+key Space
+picture toggled
+"""
+
+
+def test_pictures_as_desktop(browser, work):
+    """The canvas is the desktop window's grid: the same pixels in every state of a script."""
+    folder = os.path.join(work, "pictures")
+    os.makedirs(folder, exist_ok=True)
+    done = subprocess.run([native_pictures, folder], input=PICTURES, capture_output=True,
+                          text=True)
+    if done.returncode != 0:
+        raise BrowserError("native pictures failed: " + done.stderr)
+    sizes = {name: (int(w), int(h)) for name, w, h in
+             (line.split() for line in done.stdout.splitlines())}
+    page = EditorPage(browser)
+    page.open()
+    for line in PICTURES.strip().splitlines():
+        page.act(line.strip())
+        if not line.startswith("picture"):
+            continue
+        name = line.split()[1]
+        width, height = sizes[name]
+        pixels = base64.b64decode(browser.run(
+            "const c = document.getElementById('grid-picture');"
+            "if (c.width !== arguments[0] || c.height !== arguments[1]) return '';"
+            "const rgba = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+            "const rgb = new Uint8Array(c.width * c.height * 3);"
+            "for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) rgb.set(rgba.subarray(i, i + 3), j);"
+            "let text = ''; for (let i = 0; i < rgb.length; i += 0x8000)"
+            "  text += String.fromCharCode(...rgb.subarray(i, i + 0x8000));"
+            "return btoa(text);", width, height))
+        with open(os.path.join(folder, name + ".rgb"), "rb") as file:
+            desktop = file.read()
+        if len(pixels) != len(desktop):
+            check(False, "picture %s: the canvas is not %d x %d" % (name, width, height))
+            continue
+        differing = [i // 3 for i in range(0, len(desktop), 3) if pixels[i:i + 3] != desktop[i:i + 3]]
+        where = ["%d,%d page %s desktop %s" % (p % width, p // width, tuple(pixels[3 * p:3 * p + 3]),
+                                               tuple(desktop[3 * p:3 * p + 3]))
+                 for p in differing[:4]]
+        check(not differing, "picture %s: %d pixels differ from the desktop's: %s"
+              % (name, len(differing), where))
 
 
 def test_transforms(browser, work):
@@ -544,7 +618,8 @@ def test_narrow_window(work):
 def main():
     with tempfile.TemporaryDirectory() as work:
         with Browser(site) as browser:
-            for test in (test_mouse_tools, test_transforms, test_files, test_link_and_play):
+            for test in (test_pictures_as_desktop, test_mouse_tools, test_transforms, test_files,
+                         test_link_and_play):
                 test(browser, work)
             for test in (test_pixels, test_keyboard, test_grid_for_assistive_technology,
                          test_clipboard_text):
