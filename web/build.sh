@@ -22,7 +22,7 @@ fi
 flags=(-std=c++20 -O2 -Wall -Wextra -I"$root")
 
 # The libraries the page needs: no Qt, no windows.
-libraries=(mapfile game/core game/pixels editor/core editor/core/tools)
+libraries=(mapfile game/core game/sound game/session game/pixels editor/core editor/core/tools)
 sources=()
 for folder in "${libraries[@]}"; do
     sources+=("$root/$folder"/*.cpp)
@@ -45,16 +45,24 @@ compile_all() {  # sources... → objects, two at a time
 
 mapfile -t library_objects < <(compile_all "${sources[@]}")
 link=(-O2 -sMODULARIZE=1 -sEXPORT_ES6=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
-      -sFILESYSTEM=0 -sEXPORTED_RUNTIME_METHODS=HEAPU8)
+      -sFILESYSTEM=0 -sEXPORTED_RUNTIME_METHODS=HEAPU8,UTF8ToString,stringToUTF8)
 
-em++ "${flags[@]}" "$root/web/PageGame.cpp" "${library_objects[@]}" "${link[@]}" \
-    -o "$out/mazegame.js"
+# The game page's glue: the exports and their parts in web/game. The session's demo recorder
+# writes files through calls a browser lacks (extended attributes, inotify); a page never
+# records, so they stay stubs that would stop the page with a message if ever called.
+mapfile -t game_page_objects < <(compile_all "$root"/web/game/*.cpp)
+version=$(sed -nE 's/^project\(mazegame VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt")
+em++ "${flags[@]}" -DMAZE_VERSION="\"$version\"" "$root/web/PageGame.cpp" \
+    "${game_page_objects[@]}" "${library_objects[@]}" "${link[@]}" \
+    -sERROR_ON_UNDEFINED_SYMBOLS=0 -Wno-undefined -o "$out/mazegame.js"
 em++ "${flags[@]}" "$root/web/PageEditor.cpp" "${library_objects[@]}" "${link[@]}" \
     -o "$out/mazeedit.js"
 cp "$root"/web/*.html "$root"/web/*.css "$root"/web/*.js "$out/"
 rm -f "$out/mazegame.js.tmp"
 mkdir -p "$out/maps"
 cp "$root"/maps/*.wad "$out/maps/"
+# The stages in file-name order, as the desktop lists them.
+(cd "$out/maps" && ls -1 -- *.wad | LC_ALL=C sort) >"$out/maps/index.txt"
 
 if [ "$tests" = --tests ]; then
     mapfile -t test_objects < <(compile_all "${test_sources[@]}")

@@ -16,6 +16,16 @@ void StartGame(GameState& state, GameView& view, const std::string& fileName) {
     StartGameOnMap(state, view, cells, enemyNumber);
 }
 
+void StartGameOnBytes(GameState& state, GameView& view, const MapFileContent& bytes,
+                      const std::string& shownName) {
+    MazeGrid cells;
+    std::int32_t enemyNumber = 0;
+    DecodeMapFile(bytes, cells, enemyNumber);
+    if (const auto refusal = WhyMapCannotBePlayed(cells, enemyNumber))
+        throw MapRefusedError(shownName, *refusal);
+    StartGameOnMap(state, view, cells, enemyNumber);
+}
+
 void StartGameOnMap(GameState& state, GameView& view, const MazeGrid& cells,
                     std::int32_t enemyNumber) {
     // The counters are reset only now, so a failed start leaves a running game as it was.

@@ -5,6 +5,7 @@
 
 #include "game/core/GameState.h"
 #include "game/core/GameView.h"
+#include "mapfile/MapFile.h"
 
 // A map that reads well but cannot be played; nothing of the game has changed.
 class MapRefusedError : public std::runtime_error {
@@ -19,6 +20,11 @@ class MapRefusedError : public std::runtime_error {
 // Reads the map and starts a new game on it. Throws MapFileError or MapRefusedError, in which
 // case nothing has changed.
 void StartGame(GameState& state, GameView& view, const std::string& fileName);
+
+// The same for a map file's bytes already read (a page has no file system): throws
+// MapRefusedError naming `shownName`, in which case nothing has changed.
+void StartGameOnBytes(GameState& state, GameView& view, const MapFileContent& bytes,
+                      const std::string& shownName);
 
 // Starts a new game on a map that can be played (WhyMapCannotBePlayed finds nothing).
 void StartGameOnMap(GameState& state, GameView& view, const MazeGrid& cells,

@@ -95,6 +95,16 @@ void GameSession::Resume() {
 
 void GameSession::Play(const std::string& path, std::optional<int> stage) {
     StartGame(state_, *this, path);
+    FollowStage(stage);
+}
+
+void GameSession::PlayBytes(const MapFileContent& bytes, const std::string& shownName,
+                            std::optional<int> stage) {
+    StartGameOnBytes(state_, *this, bytes, shownName);
+    FollowStage(stage);
+}
+
+void GameSession::FollowStage(std::optional<int> stage) {
     if (stage)
         stages_.Started(*stage);
     else

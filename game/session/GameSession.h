@@ -63,6 +63,9 @@ class GameSession : private GameView {
     // Starts a game on the map at `path`: throws MapFileError or MapRefusedError, in which case
     // the game in progress goes on. A stage's game is `stage`; any other leaves stage play.
     void Play(const std::string& path, std::optional<int> stage = std::nullopt);
+    // The same for a map file's bytes (a page's map): a refusal names `shownName`.
+    void PlayBytes(const MapFileContent& bytes, const std::string& shownName,
+                   std::optional<int> stage = std::nullopt);
     const StageProgress& Stages() const { return stages_; }
     // The stages have changed: no stage is played any more.
     void LeaveStages() { stages_.Leave(); }
@@ -89,6 +92,8 @@ class GameSession : private GameView {
     DemoSession& Demos() { return demos_; }
 
   private:
+    // A game has started: a stage's, or one that leaves stage play.
+    void FollowStage(std::optional<int> stage);
     // GameView: the rules' output, passed on to the front end; the timers, the messages and
     // the held mark are the session's to handle first.
     void ShowMapCell(int x, int y, std::uint8_t value) override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/core/DemoFile.h"
+#include "game/core/StartGame.h"
 #include "game/core/StateFingerprint.h"
 #include "game/session/GameSession.h"
 #include "mapfile/MapFile.h"
@@ -149,6 +150,43 @@ TEST_F(GameSessionTest, EnemiesTickAndTakeEveryLife) {
     // A game over: A asks for a new one.
     session.Command(PlayerCommand::GameIfNone);
     EXPECT_EQ(game.output.startsWanted, 1);
+}
+
+// A map's bytes (a page has no file system) play as the file would, a stage's too; bytes the
+// game cannot play are refused by the name given, and the game in progress goes on.
+TEST_F(GameSessionTest, PlaysAMapsBytesAndRefusesWhatCannotBePlayed) {
+    TestSession game;
+    GameSession& session = game.session;
+    const MazeGrid row = GridFromRows({"#####", "#...#", "#####"});
+    session.PlayBytes(EncodeMapFile(row, -1), "row.wad", 3);
+    EXPECT_EQ(session.Stages().Current(), 3);
+    EXPECT_EQ(session.State().FloorTotal, 3);
+    EXPECT_TRUE(game.Running("playerTimer"));
+    const GameState before = session.State();
+
+    const struct {
+        const char* name;
+        MazeGrid grid;
+        std::int32_t enemyNumber;
+        MapRefusal::Kind refusal;
+    } refused[] = {
+        {"too many enemies", row, MaxEnemyNumber + 1, MapRefusal::Kind::TooManyEnemies},
+        {"no floor", GridFromRows({"###", "###"}), 0, MapRefusal::Kind::NoStartCell},
+    };
+    for (const auto& c : refused) {
+        try {
+            session.PlayBytes(EncodeMapFile(c.grid, c.enemyNumber), c.name);
+            ADD_FAILURE() << c.name << " was played";
+        } catch (const MapRefusedError& error) {
+            EXPECT_EQ(error.Refusal().kind, c.refusal) << c.name;
+            EXPECT_NE(std::string(error.what()).find(c.name), std::string::npos) << c.name;
+        }
+        EXPECT_EQ(session.State().MapCells, before.MapCells) << c.name;
+        EXPECT_EQ(session.Stages().Current(), 3) << c.name;
+    }
+    // Another map's bytes, not a stage: stage play ends.
+    session.PlayBytes(EncodeMapFile(row, -1), "again.wad");
+    EXPECT_EQ(session.Stages().Current(), std::nullopt);
 }
 
 // Every way the game is held besides the pause command, each only by its own rule.
