@@ -54,7 +54,7 @@ mapfile -t game_page_objects < <(compile_all "$root"/web/game/*.cpp)
 version=$(sed -nE 's/^project\(mazegame VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt")
 em++ "${flags[@]}" -DMAZE_VERSION="\"$version\"" "$root/web/PageGame.cpp" \
     "${game_page_objects[@]}" "${library_objects[@]}" "${link[@]}" \
-    -sERROR_ON_UNDEFINED_SYMBOLS=0 -Wno-undefined -o "$out/mazegame.js"
+    -sERROR_ON_UNDEFINED_SYMBOLS=0 -sWARN_ON_UNDEFINED_SYMBOLS=0 -o "$out/mazegame.js"
 em++ "${flags[@]}" "$root/web/PageEditor.cpp" "${library_objects[@]}" "${link[@]}" \
     -o "$out/mazeedit.js"
 cp "$root"/web/*.html "$root"/web/*.css "$root"/web/*.js "$out/"
