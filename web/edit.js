@@ -38,7 +38,7 @@ class EditorPage {
         this.grid = new MazeGridView(document.getElementById('grid'),
                                      document.getElementById('grid-picture'), Zoom);
         this.countBox = document.getElementById('enemies');
-        this.checkLine = document.getElementById('check');
+        this.checkLine = document.getElementById('check-words');
         this.randomButton = document.getElementById('random');
         this.fileName = '';     // the file last opened, as its name came
         this.announcement = '';  // what the last action said, on the cursor's cell
@@ -67,7 +67,6 @@ class EditorPage {
         this.grid.nameCells((x, y) => this.describeCell(x, y));
         const words = this.checkText();
         this.checkLine.textContent = words;
-        this.checkLine.setAttribute('aria-label', fill(Words.spokenCheck, Words.checkName, words));
         // The editor's first picture is not news.
         if (this.toldCheck === null) this.toldCheck = words;
         if (!this.countFromBox && this.countBox.value !== String(this.count()))

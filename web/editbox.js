@@ -18,7 +18,7 @@ export class MessageBox {
         this.buttons.replaceChildren();
         return new Promise(resolve => {
             const close = answer => {
-                this.dialog.onclose = null;
+                this.dialog.oncancel = null;
                 this.dialog.close();
                 resolve(answer);
             };
@@ -30,7 +30,12 @@ export class MessageBox {
                 button.addEventListener('click', () => close(answer));
                 this.buttons.append(button);
             }
-            this.dialog.onclose = () => resolve(false);  // Esc
+            // Esc is No. (The dialog's close event comes a moment after it closed, when the
+            // next box may be open already: it answers nothing.)
+            this.dialog.oncancel = event => {
+                event.preventDefault();
+                close(false);
+            };
             this.dialog.showModal();
             // The safe answer is the default: No where there is one.
             this.buttons.lastElementChild.focus();

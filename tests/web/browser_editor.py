@@ -411,9 +411,12 @@ def test_grid_for_assistive_technology(browser):
         " document.getElementById('grid-help').textContent.replace(/\\s+/g, ' ').trim()]")
     check(shape == ["grid", "Maze grid", 21, 609, "Choose a cell with the arrow keys; Space "
                     "turns it from wall to floor or back."], "the grid as it is read: %s" % shape)
-    label = browser.run("return document.getElementById('check').getAttribute('aria-label')")
+    label = browser.run("return document.getElementById('check').textContent")
     check(label == "Maze check: 513 floor cells, none cut off, room for the enemies",
           "the check line is read with its name: %r" % label)
+    seen = browser.run("return document.getElementById('check-words').innerText")
+    check(seen == "513 floor cells, none cut off, room for the enemies",
+          "the check line shows the desktop's words: %r" % seen)
 
 
 def test_files(browser, work):
@@ -466,8 +469,9 @@ def test_files(browser, work):
     check(page.box_text() == "Untitled maze\n" + unreachable +
           "\nStart the game with it all the same?",
           "the question before playing names the maze: %r" % page.box_text())
-    page.answer(False)
-    check(browser.windows() == tabs, "Play answered No opens nothing")
+    browser.keys("Escape")
+    check(page.box_text() is None, "Esc closes the question")
+    check(browser.windows() == tabs, "Play answered with Esc opens nothing")
 
     # A good file picked in the file dialog, and its name kept for the next save.
     page.open()
@@ -562,6 +566,24 @@ def test_link_and_play(browser, work):
               "Play opens the game page: %.60s" % opened)
         check(fragment_bytes(opened) == desktop_bytes, "Play hands the game the maze as saved")
         browser.switch_to(before[0])
+
+    # A new fragment while editing: a maze is loaded as one step; no maze is told and the work
+    # stays as it was.
+    page.open()
+    page.act("tool line")
+    page.act("drag 2 2 6 2")
+    before = page.cells()
+    browser.run("location.hash = arguments[0]", "#maze=" + "A" * 20)
+    browser.wait_for("return document.getElementById('box').open")
+    check(page.box_text() == "The link's maze is cut short or too long: 20 characters instead "
+          "of 818.", "a bad fragment while editing is told: %r" % page.box_text())
+    page.answer(True)
+    check(page.cells() == before, "a bad fragment changes nothing")
+    browser.run("location.hash = arguments[0]", "#" + link.split("#", 1)[1])
+    browser.wait_for("return editorPage.module._EditorEnemyCount() === 12")
+    check(page.cells() == run_native(MOUSE_TOOLS, work)[-1], "a maze's fragment is loaded")
+    browser.keys("Control+z")
+    check(page.cells() == before, "and is one step: undone, the work is back")
 
     # Bad links: the reason told, and the new empty maze to edit.
     for fragment, reason in [
