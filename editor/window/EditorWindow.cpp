@@ -11,10 +11,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTextStream>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -35,6 +37,7 @@
 #include "editor/window/PageLink.h"
 #include "editor/window/PlayStarter.h"
 #include "editor/window/RecoveryKeeper.h"
+#include "editor/window/ScreenFit.h"
 #include "editor/window/ToolWords.h"
 #include "mapfile/RandomMaze.h"
 
@@ -65,6 +68,14 @@ QAccessibleInterface* MakeWindowAccessible(const QString& className, QObject* ob
     if (className == QLatin1String("EditorWindow") && object && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
+}
+
+// The title bar and borders the window manager drew round a shown window (none before it has
+// framed it).
+QMargins FrameMargins(const QWidget& window) {
+    const QRect frame = window.frameGeometry(), client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
 }  // namespace
@@ -196,12 +207,13 @@ EditorWindow::EditorWindow(std::unique_ptr<ModalDialogs> dialogs, QWidget* paren
     // Told at once, not only in the box after the first change.
     if (session_->Refusal())
         complaints << RecoveryKeeper::CannotKeepText(*session_, true) << Qt::endl;
-    gridView_->SetZoom(settings ? ReadZoom(*settings, complaints) : MinGridZoom);
+    askedZoom_ = settings ? ReadZoom(*settings, complaints) : MinGridZoom;
     if (settings) pageAddress_ = ReadPageAddress(*settings, complaints).value_or(QUrl());
     // Without an address the window is as it has always been.
     copyLinkButton_->setHidden(pageAddress_.isEmpty());
     copyLinkAction->setEnabled(!pageAddress_.isEmpty());
     copyLinkButton_->setToolTip(tr("この迷路を遊べるページのリンクをコピーします (Ctrl+L)"));
+    gridView_->SetZoom(FittingZoom(askedZoom_));
     PlaceControls();
     // Without a window manager (as under Xvfb) the window would sit in a corner.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -239,27 +251,68 @@ void EditorWindow::PlaceControls() {
     const int checkTop = toolTop + ToolRowHeight + 4;
     checkLine_->setGeometry(EditorCellSize, checkTop, ClientWidth + shift - 2 * EditorCellSize,
                             CheckLineHeight);
-    int height = std::max(ClientHeight, gridView_->height() + ClientHeight - EditorPictureHeight);
     if (!copyLinkButton_->isHidden()) {
         // Under the check line, in the buttons' column; the window grows to hold it.
-        const int top = checkTop + CheckLineHeight + 4;
-        copyLinkButton_->setGeometry(left, top, std::max(72, copyLinkButton_->sizeHint().width()),
-                                     28);
-        height = std::max(height, top + 28 + 4);
+        copyLinkButton_->setGeometry(left, checkTop + CheckLineHeight + 4,
+                                     std::max(72, copyLinkButton_->sizeHint().width()), 28);
     }
-    resize(ClientWidth + shift, height);
-    // A window grown by the zoom stays on its screen.
+    resize(ClientSizeAt(gridView_->Zoom()));
+    // A window grown by the zoom stays on its screen, with its frame.
     if (!isVisible() || !screen()) return;
-    const QRect room = screen()->availableGeometry();
-    const QRect frame = frameGeometry();
-    move(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())),
-         std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+    const QPoint by =
+        MoveIntoRoom(geometry().marginsAdded(FrameMargins(*this)), screen()->availableGeometry());
+    if (!by.isNull()) move(pos() + by);
+}
+
+QSize EditorWindow::ClientSizeAt(int zoom) const {
+    const int gridHeight = zoom * EditorPictureHeight;
+    int height = std::max(ClientHeight, gridHeight + ClientHeight - EditorPictureHeight);
+    if (!copyLinkButton_->isHidden())
+        height =
+            std::max(height, gridHeight + 4 + ToolRowHeight + 4 + CheckLineHeight + 4 + 28 + 4);
+    return {ClientWidth + (zoom - 1) * EditorPictureWidth, height};
+}
+
+// The zoom asked for, or the largest below it whose window fits the screen.
+int EditorWindow::FittingZoom(int zoom) const {
+    zoom = std::clamp(zoom, MinGridZoom, MaxGridZoom);
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown) return zoom;
+    return LargestZoomThatFits(zoom, shown->availableGeometry().size(), FrameMargins(*this),
+                               [this](int z) { return ClientSizeAt(z); });
 }
 
 void EditorWindow::SetZoom(int zoom) {
-    gridView_->SetZoom(zoom);
+    // A zoom whose window would not fit is not offered.
+    askedZoom_ = FittingZoom(zoom);
+    gridView_->SetZoom(askedZoom_);
     PlaceControls();
     if (settings_) settings_->Set({{ZoomKey, gridView_->Zoom()}});
+}
+
+void EditorWindow::FitScreen() {
+    const int zoom = FittingZoom(askedZoom_);
+    if (zoom == gridView_->Zoom()) return;
+    gridView_->SetZoom(zoom);
+    PlaceControls();
+}
+
+void EditorWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (QWindow* window = windowHandle(); window && !fitsEachScreen_) {
+        fitsEachScreen_ = true;
+        // Once the move that changed the screen is over: a resize inside it would be undone.
+        connect(window, &QWindow::screenChanged, this, &EditorWindow::FitScreen,
+                Qt::QueuedConnection);
+    }
+    FitScreen();
+}
+
+// The window manager frames a window after it shows, and moves it as it does: the zoom is
+// fitted again with the frame it drew.
+void EditorWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (isVisible()) FitScreen();
 }
 
 void EditorWindow::Show(const DocumentChange& change) {

@@ -61,8 +61,9 @@ class EditorWindow : public QWidget {
     // The file named on the command line, read as Load reads; a failure shows its box.
     void OpenAtStart(const std::string& path) { files_->OpenAtStart(path); }
     void OpenAtStart(const QString& fileName);
-    // The grid at a zoom of 1..4; the controls keep their places beside it. Remembered for the
-    // next start.
+    // The grid at a zoom of 1..4, or the largest below it whose window, with the window
+    // manager's frame, fits the screen's available area; the controls keep their places beside
+    // it and the window is kept on the screen. Remembered for the next start.
     void SetZoom(int zoom);
     // Starts the game on the maze as Save would write it; the file and the history stay.
     void PlayMaze();
@@ -93,6 +94,8 @@ class EditorWindow : public QWidget {
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void Show(const DocumentChange& change);
@@ -100,6 +103,12 @@ class EditorWindow : public QWidget {
     void ShowCountQuietly(int count);
     void RequestRedraw();
     void PlaceControls();
+    // The client area at `zoom`: the picture, the controls beside it and the rows under it.
+    QSize ClientSizeAt(int zoom) const;
+    int FittingZoom(int zoom) const;
+    // The zoom asked for, as large as fits the screen the window is on now, with its frame as
+    // the window manager now draws it.
+    void FitScreen();
     void ShowReadWork();
     // The cells a change made look otherwise are repainted at once; the check line follows.
     void ShowChangedCells();
@@ -124,6 +133,9 @@ class EditorWindow : public QWidget {
     QAction* zoomInAction_;
     QAction* zoomOutAction_;
     QAction* zoomResetAction_;
+    // The zoom the keys or the settings asked for; the grid shows it when it fits the screen.
+    int askedZoom_ = MinGridZoom;
+    bool fitsEachScreen_ = false;
     // Ctrl+S writes the file the work belongs to (the Save dialog when there is none yet);
     // Ctrl+Shift+S is Save As. The Save button always asks for the name.
     QAction* saveAction_;
