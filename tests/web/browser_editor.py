@@ -565,6 +565,13 @@ def test_link_and_play(browser, work):
               opened.startswith(browser.url() + "index.html#maze="),
               "Play opens the game page: %.60s" % opened)
         check(fragment_bytes(opened) == desktop_bytes, "Play hands the game the maze as saved")
+        # The game page plays it: no notice of a refused link, and its floor in the caption.
+        browser.wait_for("return document.body.dataset.firstPictureMs !== undefined")
+        floor = sum(1 for value in desktop_bytes[:COLUMNS * ROWS] if value == 6)
+        caption, refused = browser.run("return [document.getElementById('caption').textContent,"
+                                       " !document.getElementById('notice').hidden]")
+        check(not refused and caption.endswith("-> [%d]" % floor),
+              "the game plays the edited maze: %r (%d floor cells)" % (caption, floor))
         browser.switch_to(before[0])
 
     # A new fragment while editing: a maze is loaded as one step; no maze is told and the work
