@@ -4,7 +4,7 @@
 # moved to and Space or Return the cell's new kind, then the check line's new counts; the tool
 # keys, undo and redo, and a random maze are told as notifications, and Tab reaches the check
 # line; in the game the arrow keys play while Orca
-# runs, and each new count, the pause, its end and the end of the game are spoken.
+# runs, and each new count, the pause, its end, the end of the game and a life lost are spoken.
 [ -n "${MAZE_PRIVATE_BUS:-}" ] ||
     MAZE_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 source "$(dirname "$0")/lib.sh"
@@ -170,4 +170,18 @@ done
 wait_said 'notification [2] -> [2]' || orca_fail "the arrow keys did not walk under Orca: $(since_mark)"
 wait_said 'Finished!' || orca_fail "the end of the game was not said: $(since_mark)"
 echo "Orca said in the game: $(since_mark | tr '\n' ' ')"
+kill "$program_pid"
+
+# A life lost, in a game of its own (Orca ends the words with a full stop): a ring of sixteen
+# cells round a block of wall, where four enemies walk the only corridor the player stands in,
+# so one reaches the player within seconds of START.
+write_map "$work/map02.wad" 3 '#######' '#.....#' '#.###.#' '#.###.#' '#.###.#' '#.....#' \
+    '#######'
+start_program "$work/game" "$work" 'Quorvel!'
+mark_said
+xdotool key ctrl+n
+wait_said 'notification [1] -> [16]' || orca_fail "the second game did not start: $(since_mark)"
+wait_said 'notification A life lost: 4 lives left.' 300 ||
+    orca_fail "the life lost was not said: $(since_mark)"
+echo "Orca said of a life lost: $(since_mark | grep -F 'life lost' | head -1)"
 echo "orca_speech: passed"
