@@ -5,6 +5,8 @@
 // them, pixel for pixel.
 //   tool NAME | drag X1 Y1 X2 Y2 [shift] | click X Y | hover X Y | random SEED
 //   focus-grid | key NAME (Right, Left, Up, Down, Space) | picture NAME
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -40,7 +42,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT-FOLDER < SCRIPT\n", argv[0]);
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // A screen the window fits on at the page's zoom (the offscreen platform's own is 800 x 600).
+    const std::string screen = std::string(argv[1]) + "/screen.json";
+    if (FILE* file = std::fopen(screen.c_str(), "w")) {
+        std::fputs(
+            "{\"screens\": [{\"name\": \"page\", \"x\": 0, \"y\": 0, "
+            "\"width\": 1920, \"height\": 1200}]}\n",
+            file);
+        std::fclose(file);
+    }
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).c_str(), 1);
+    const std::string runtime = std::string(argv[1]) + "/runtime";
+    mkdir(runtime.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 0);
     // The zoom is a kept setting: kept in a folder of this run, never in the user's.
     const std::string config = std::string(argv[1]) + "/config";
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
@@ -54,6 +68,10 @@ int main(int argc, char** argv) {
     window.SetZoom(PageZoom);
     window.show();
     window.RepaintIfPending();
+    if (grid->Zoom() != PageZoom) {
+        std::fprintf(stderr, "the grid shows at zoom %d, not %d\n", grid->Zoom(), PageZoom);
+        return 1;
+    }
     const auto at = [grid](int x, int y) { return grid->ZoomedSquare({x, y}).center(); };
 
     std::string line;
