@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "game/core/EnemyTick.h"
-#include "game/core/StartGame.h"
 #include "game/session/GameSession.h"
 #include "game/sound/GuideCue.h"
 #include "mapfile/MapFile.h"
+#include "mapfile/MapPlayability.h"
 #include "mapfile/MazeLink.h"
 #include "web/game/PageClock.h"
 #include "web/game/PageOutput.h"
@@ -75,14 +75,16 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* PageMapBytes() {
 // last (PageText). 0, or 1 when the maze cannot be played: the reason is the text then
 // (PageTextOut), and the game in progress goes on.
 EMSCRIPTEN_KEEPALIVE int PagePlay(int stage) {
-    try {
-        game->session.PlayBytes(mapBytes, text,
-                                stage >= 0 ? std::optional<int>(stage) : std::nullopt);
-        return 0;
-    } catch (const MapRefusedError& error) {
-        text = RefusalWords(error.Refusal());
+    // Refused here, before the session would throw: the page's build catches no exceptions.
+    MazeGrid cells;
+    std::int32_t enemyNumber = 0;
+    DecodeMapFile(mapBytes, cells, enemyNumber);
+    if (const auto refusal = WhyMapCannotBePlayed(cells, enemyNumber)) {
+        text = RefusalWords(*refusal);
         return 1;
     }
+    game->session.PlayBytes(mapBytes, text, stage >= 0 ? std::optional<int>(stage) : std::nullopt);
+    return 0;
 }
 
 // The page's address (the text handed in): 0 when it holds a maze the game can play, its bytes

@@ -333,10 +333,29 @@ class Page {
         window.addEventListener('blur', () => this.followVisibility());
         window.addEventListener('focus', () => this.followVisibility());
         window.addEventListener('hashchange', () => this.playAddress());
-        $('#map-file').addEventListener('change', async event => {
+        const playChosen = async file => {
+            if (!file) return;
+            let bytes;
+            try {
+                bytes = new Uint8Array(await file.slice(0, MapFileBytes).arrayBuffer());
+            } catch (error) {
+                return this.boxes.message(`Cannot read the map file\n${file.name}\n\n${error.message}`);
+            }
+            this.playBytes(bytes, file.name);
+        };
+        $('#map-file').addEventListener('change', event => {
             const file = event.target.files[0];
             event.target.value = '';
-            if (file) this.playBytes(new Uint8Array(await file.slice(0, MapFileBytes).arrayBuffer()), file.name);
+            playChosen(file);
+        });
+        // A map file dropped on the page is played as Open map… plays it.
+        document.addEventListener('dragover', event => {
+            if (event.dataTransfer.types.includes('Files')) event.preventDefault();
+        });
+        document.addEventListener('drop', event => {
+            if (!event.dataTransfer.files.length) return;
+            event.preventDefault();
+            playChosen(event.dataTransfer.files[0]);
         });
         this.followVisibility();
         new GamePads(this.padTarget());

@@ -298,16 +298,52 @@ def test_sound_rendered_offline(browser, game):
     check(not any(samples[start + len(paused):]), "silence after the clip")
 
 
+def test_open_map(browser, game, work):
+    """Open map… with files a person picks: too short, unplayable, then a map that plays."""
+    open_page(browser, game["link"])
+    with open(FIRST_STAGE, "rb") as file:
+        stage = file.read()
+    files = {
+        "short.wad": (stage[:10], "Cannot read the map file\nshort.wad\n\nThe file is 10 bytes long"),
+        "crowded.wad": (stage[:609] + (31).to_bytes(4, "little"),
+                        "The map file\ncrowded.wad\ncannot be played: its enemy number is 31"),
+    }
+    before = caption(browser)
+    for name, (data, words) in files.items():
+        path = os.path.join(work, name)
+        with open(path, "wb") as file:
+            file.write(data)
+        browser.upload("#map-file", path)
+        browser.wait_for("return document.getElementById('box').open")
+        text = browser.run("return document.getElementById('box-text').textContent")
+        check(text.startswith(words), "%s: the box says %r" % (name, text))
+        browser.keys("Enter")
+        browser.wait_for("return !document.getElementById('box').open")
+        check(caption(browser).split(" ")[-1] == before.split(" ")[-1],
+              "%s: the game in progress goes on" % name)
+    hall = os.path.abspath(os.path.join(source, "maps", "hall.wad"))
+    with open(hall, "rb") as file:
+        floor = sum(1 for cell in file.read()[:609] if cell == 6)
+    browser.upload("#map-file", hall)
+    browser.wait_for("return document.getElementById('caption').textContent.endsWith("
+                     "arguments[0])", 10, "-> [%d]" % floor)
+    check(browser.run("return document.activeElement.id") == "canvas",
+          "the game has the keys after a box")
+
+
 def main():
     with tempfile.TemporaryDirectory() as work:
         game = native(work, WALK)
         with Browser(site, width=1000, height=820) as browser:
             browser.before_each_page(STAND_INS)
             for test in (test_link_walked_with_keys, test_bad_links, test_hidden_tab,
-                         test_menus_by_keyboard, test_sound_rendered_offline, test_pad):
+                         test_menus_by_keyboard, test_sound_rendered_offline, test_open_map,
+                         test_pad):
                 try:
                     if test is test_bad_links:
                         test(browser)
+                    elif test is test_open_map:
+                        test(browser, game, work)
                     else:
                         test(browser, game)
                 except BrowserError as error:

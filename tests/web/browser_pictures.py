@@ -7,6 +7,7 @@ SITE-FOLDER holds pictures.html, pictures.js and the module built by web/build.s
 import http.server
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -15,6 +16,19 @@ import tempfile
 import threading
 
 WIDTH, HEIGHT = 928, 672
+
+
+def page_modules(site, first):
+    """The JavaScript modules a page loads: `first` and every module it imports, through them."""
+    found, waiting = [], [first]
+    while waiting:
+        name = waiting.pop()
+        if name in found:
+            continue
+        found.append(name)
+        with open(os.path.join(site, name), encoding="utf-8") as file:
+            waiting += re.findall(r"""(?:from|import)\s*\(?\s*'\./([\w.-]+\.js)'""", file.read())
+    return found
 
 
 def main():
@@ -110,9 +124,15 @@ def run(dumper, site, work):
           (times.get("frameUs", 0), times.get("picturesMs", 0), times.get("firstPictureMs", 0)))
     print("browser renderer on the benchmarks' frame scenes (BM_Frame/0/0..2): %s us a frame" %
           ", ".join("%.2f" % us for us in times.get("sceneUs", [])))
-    loaded = ["index.html", "style.css", "main.js", "screen.js", "mazegame.js", "mazegame.wasm",
-              "maps/01-first-steps.wad"]
-    print("the page loads %d bytes" % sum(os.path.getsize(os.path.join(site, name)) for name in loaded))
+    modules = page_modules(site, "main.js")
+    loaded = ["index.html", "style.css", "mazegame.wasm", "maps/index.txt",
+              "maps/01-first-steps.wad"] + modules
+    size = lambda names: sum(os.path.getsize(os.path.join(site, name)) for name in names)
+    print("the page loads %d bytes: the WebAssembly %d, its loader %d, the page's HTML, CSS and "
+          "%d modules %d, the stages' list and the first map %d" %
+          (size(loaded), size(["mazegame.wasm"]), size(["mazegame.js"]), len(modules) - 1,
+           size(["index.html", "style.css"] + [m for m in modules if m != "mazegame.js"]),
+           size(["maps/index.txt", "maps/01-first-steps.wad"])))
     if not failed:
         print("browser_pictures: %d cases, every pixel the same natively and in the browser" % len(cases))
     return failed
