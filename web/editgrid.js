@@ -173,7 +173,22 @@ export class MazeGridView {
         this.cursor = {...to};
         this.cursorShown = true;
         this.element.setAttribute('aria-activedescendant', this.cellElement(to.x, to.y).id);
+        this.scrollToCell(to);
         this.onCursorMoved({...to});
+    }
+
+    // The page scrolls to keep the cursor's square in sight where the window is smaller than
+    // the grid, a cell's width to spare.
+    scrollToCell(cell) {
+        const box = this.canvas.getBoundingClientRect();
+        const size = CellSize * this.zoom * box.width / this.canvas.width;
+        const left = box.left + (cell.x + 1) * size, top = box.top + (cell.y + 1) * size;
+        const width = document.documentElement.clientWidth;
+        const height = document.documentElement.clientHeight;
+        const by = (start, room) => start - size < 0 ? start - size
+            : start + 2 * size > room ? start + 2 * size - room : 0;
+        const dx = by(left, width), dy = by(top, height);
+        if (dx || dy) window.scrollBy(dx, dy);
     }
 
     // The whole picture: navy frame, olive field, every cell as it looks (the module's looks,

@@ -642,6 +642,21 @@ def test_narrow_window(work):
                            " document.scrollingElement.scrollWidth, window.innerWidth]")
         check(sizes[0] == 744, "the grid keeps its size in a narrow window: %s" % sizes)
         check(sizes[1] > sizes[2], "a narrow window scrolls to the rest: %s" % sizes)
+        # The keyboard's cursor stays in sight as it goes, across and back.
+        narrow.click_element("#enemies")
+        narrow.keys("Tab")
+        in_sight = ("const g = document.getElementById('grid-picture').getBoundingClientRect();"
+                    "const size = g.width / 31;"
+                    "const [x, y] = document.getElementById('grid')"
+                    ".getAttribute('aria-activedescendant').split('-').slice(1).map(Number);"
+                    "const left = g.left + (x + 1) * size, top = g.top + (y + 1) * size;"
+                    "return left >= 0 && top >= 0 && left + size <="
+                    " document.documentElement.clientWidth &&"
+                    " top + size <= document.documentElement.clientHeight;")
+        for key, count in (("ArrowRight", 1), ("ArrowRight", 26), ("ArrowDown", 18),
+                           ("ArrowLeft", 27), ("ArrowUp", 18)):
+            narrow.keys(*[key] * count)
+            check(narrow.run(in_sight), "after %d × %s the cursor's cell is in sight" % (count, key))
 
 
 def main():
