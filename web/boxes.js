@@ -23,10 +23,16 @@ export class Boxes {
         return this.show(text, true);
     }
 
-    // Runs `call` once the boxes asked for so far have closed.
-    after(call) {
-        this.queue = this.queue.then(call);
+    // Settles once the boxes asked for so far have closed; what follows may ask for more.
+    closed() {
         return this.queue;
+    }
+
+    // Runs `call` once the boxes asked for so far have closed, before any asked for later.
+    after(call) {
+        const run = this.queue.then(call);
+        this.queue = run.catch(() => {});  // one failed call leaves the next boxes working
+        return run;
     }
 
     show(text, question) {

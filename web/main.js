@@ -106,7 +106,7 @@ class Page {
             case Event.MenuWanted:
                 return this.menus.openFirst();
             case Event.FinishBoxClosed:
-                return this.boxes.after(() => this.stages.afterFinishBox());
+                return this.boxes.closed().then(() => this.stages.afterFinishBox());
             case Event.MapHidden:
                 return this.item('hide-map').setAttribute('aria-checked', String(a !== 0));
             case Event.ViewPlaced:

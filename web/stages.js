@@ -64,7 +64,7 @@ export class Stages {
                 const kept = document.createElement('span');
                 kept.className = 'record';
                 kept.textContent = record;
-                item.append(kept);
+                item.append(' ', kept);
             }
             this.menu.append(item);
         });

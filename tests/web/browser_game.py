@@ -331,6 +331,39 @@ def test_open_map(browser, game, work):
           "the game has the keys after a box")
 
 
+def test_stage_finished(browser):
+    """A stage's finish as the game tells it (the test stands in for the game's events at the
+    page's boundary, as a whole stage cannot be walked in a test's time): the record kept in
+    the browser's storage and shown in the Stages menu, the finish box, then the next stage
+    offered and played."""
+    open_page(browser)
+    browser.run("localStorage.removeItem('mazegame.records');")
+    open_page(browser)
+    with open(os.path.join(source, "maps", "02-small-rooms.wad"), "rb") as file:
+        second_floor = sum(1 for cell in file.read()[:609] if cell == 6)
+    # Stage 0 finished in 42.3 s with 4 lives, then its box, then the box has closed.
+    browser.run("const page = window.mazePage;"
+                "page.told(11, 0, 423, 4); page.told(4, 1); page.told(8);")
+    browser.wait_for("return document.getElementById('box').open")
+    check(browser.run("return document.getElementById('box-text').textContent") == "Finished!",
+          "the finish box")
+    stored = browser.run("return localStorage.getItem('mazegame.records')") or ""
+    check("01-first-steps.wad\t42.3\t4\t" in stored, "the record is stored: %r" % stored)
+    check(browser.run("return document.querySelector('#stages button').textContent") ==
+          "01 First steps 0:42.3 \u26654", "the Stages menu shows the record")
+    browser.keys("Enter")
+    browser.wait_for("return document.getElementById('box-text').textContent.startsWith('Go on')")
+    check(browser.run("return document.getElementById('box-text').textContent") ==
+          "Go on to the next stage, \u201c02 Small rooms\u201d?", "the next stage is offered")
+    browser.keys("Enter")
+    browser.wait_for("return document.getElementById('caption').textContent.endsWith("
+                     "arguments[0])", 10, "-> [%d]" % second_floor)
+    # A worse result keeps the record.
+    browser.run("window.mazePage.told(11, 0, 300, 2);")
+    stored = browser.run("return localStorage.getItem('mazegame.records')") or ""
+    check("01-first-steps.wad\t42.3\t4\t" in stored, "a worse result keeps the record")
+
+
 def main():
     with tempfile.TemporaryDirectory() as work:
         game = native(work, WALK)
@@ -338,9 +371,9 @@ def main():
             browser.before_each_page(STAND_INS)
             for test in (test_link_walked_with_keys, test_bad_links, test_hidden_tab,
                          test_menus_by_keyboard, test_sound_rendered_offline, test_open_map,
-                         test_pad):
+                         test_stage_finished, test_pad):
                 try:
-                    if test is test_bad_links:
+                    if test in (test_bad_links, test_stage_finished):
                         test(browser)
                     elif test is test_open_map:
                         test(browser, game, work)
