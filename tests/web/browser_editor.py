@@ -393,6 +393,15 @@ def test_keyboard(browser):
     pressed = b.run("return Array.from(document.querySelectorAll('#tools button'),"
                     " e => e.getAttribute('aria-pressed'))")
     check(pressed == ["false", "true", "false", "false", "false"], "the line's button is pressed")
+    # A line from the keyboard: Space marks its start, Space again draws it.
+    b.keys("ArrowDown", "ArrowDown", "ArrowDown", "Space")
+    check(page.said()[-1] == "Start marked. Column 3, row 7: floor",
+          "the start is marked: %s" % page.said()[-1:])
+    b.keys("ArrowRight", "ArrowRight", "ArrowRight", "Space")
+    check(page.said()[-2:] == ["4 cells painted. Column 6, row 7: wall",
+                               "Maze check: 504 floor cells, none cut off, room for the enemies"],
+          "the line is drawn and told: %s" % page.said()[-2:])
+    check([page.cells()[7][x] for x in range(2, 8)] == [6, 0, 0, 0, 0, 6], "the line's cells")
     # Undo works in the count box too, but the tools' letters type there.
     b.click_element("#enemies")
     b.keys("Control+a", "9")
@@ -541,6 +550,10 @@ def test_link_and_play(browser, work):
     browser.wait_for("return editorPage.live.last === 'Link copied'")
     link = browser.run_async("navigator.clipboard.readText().then(arguments[0],"
                              " e => arguments[0]('failed: ' + e))")
+    browser.run_async("navigator.clipboard.writeText('something else').then(arguments[0])")
+    browser.keys("Control+l")
+    again = browser.run_async("navigator.clipboard.readText().then(arguments[0])")
+    check(again == link, "Ctrl+L copies the same link")
     check(link.startswith(browser.url() + "#maze="), "the link opens the game page: %.60s" % link)
     check(fragment_bytes(link) == desktop_bytes, "the link holds the desktop's save bytes")
     check(len(link) - len(browser.url()) == len("#maze=") + 818, "818 characters of maze")
@@ -620,6 +633,14 @@ def test_clipboard_text(browser):
     cells = page.cells()
     check([cells[10][10:13], cells[11][10:13]] == [[0, 6, 6], [6, 0, 6]],
           "Ctrl+V then a click places the block there: %s" % [cells[10][10:13], cells[11][10:13]])
+    # From the keyboard: the paste shows at the cursor and Enter places it.
+    page.act("focus-grid")
+    browser.keys("ArrowDown", "ArrowRight")  # from the last pressed cell, (10, 10)
+    browser.keys("Control+v", "Enter")
+    cells = page.cells()
+    check([cells[11][11:14], cells[12][11:14]] == [[0, 6, 6], [6, 0, 6]],
+          "Ctrl+V then Enter places the block at the cursor: %s"
+          % [cells[11][11:14], cells[12][11:14]])
     # Text from elsewhere pastes too; anything else is no maze.
     browser.run_async("navigator.clipboard.writeText('##\\r\\n..\\r\\n').then(arguments[0])")
     browser.keys("Control+v")
