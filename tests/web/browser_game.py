@@ -339,6 +339,13 @@ def test_stage_finished(browser):
     open_page(browser)
     browser.run("localStorage.removeItem('mazegame.records');")
     open_page(browser)
+    # The desktop's titles for the bundled maps, in its order.
+    titles = browser.run("return [...document.querySelectorAll('#stages button')]"
+                         ".map(item => item.textContent)")
+    check(titles == ["01 First steps", "02 Small rooms", "03 Two hunters", "04 Crossroads",
+                     "05 Winding ways", "06 Long halls", "07 Dead ends", "08 The warren",
+                     "09 No way back", "10 Full house", "11 Labyrinth", "12 The swarm", "Hall",
+                     "Map 2"], "the stages' titles: %r" % titles)
     with open(os.path.join(source, "maps", "02-small-rooms.wad"), "rb") as file:
         second_floor = sum(1 for cell in file.read()[:609] if cell == 6)
     # Stage 0 finished in 42.3 s with 4 lives, then its box, then the box has closed.
