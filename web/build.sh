@@ -19,7 +19,10 @@ export NODE_PATH=/usr/share/nodejs
 if command -v ccache >/dev/null; then
     export EM_COMPILER_WRAPPER=ccache CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
 fi
-flags=(-std=c++20 -O2 -Wall -Wextra -I"$root")
+# Bulk memory: a memcpy or memset is one WebAssembly instruction (memory.copy, memory.fill), done
+# by the browser as natively; without it emscripten copies in a loop of 4-byte moves, or calls out
+# to JavaScript for 512 bytes and more: the renderer's frame took a third longer.
+flags=(-std=c++20 -O2 -mbulk-memory -Wall -Wextra -I"$root")
 
 # The libraries the page needs: no Qt, no windows.
 libraries=(mapfile game/core game/sound game/session game/pixels editor/core editor/core/tools)

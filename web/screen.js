@@ -9,6 +9,9 @@ export class Screen {
         canvas.height = this.height;
         this.context = canvas.getContext('2d', {alpha: false});
         this.image = this.context.createImageData(this.width, this.height);
+        // The canvas's bytes as words: R, G, B, A in memory is 0xAABBGGRR on a little-endian
+        // machine, as WebAssembly's memory always is. One store a pixel instead of four.
+        this.words = new Uint32Array(this.image.data.buffer);
     }
 
     // Copies the area the game reports as changed since the last call.
@@ -18,15 +21,13 @@ export class Screen {
         if (width <= 0 || height <= 0) return;
         const pixels = new Uint32Array(this.module.HEAPU8.buffer, this.module._PageCanvas(),
                                        this.width * this.height);
-        const bytes = this.image.data;
+        const words = this.words;
         for (let y = top; y < top + height; ++y) {
-            for (let x = left; x < left + width; ++x) {
-                const p = pixels[y * this.width + x];
-                const i = (y * this.width + x) * 4;
-                bytes[i] = (p >>> 16) & 0xff;
-                bytes[i + 1] = (p >>> 8) & 0xff;
-                bytes[i + 2] = p & 0xff;
-                bytes[i + 3] = 0xff;
+            const end = y * this.width + left + width;
+            for (let i = y * this.width + left; i < end; ++i) {
+                const p = pixels[i];
+                // Red and blue change places; green stays; opaque.
+                words[i] = 0xff000000 | (p & 0xff00) | ((p >>> 16) & 0xff) | ((p & 0xff) << 16);
             }
         }
         this.context.putImageData(this.image, 0, 0, left, top, width, height);
