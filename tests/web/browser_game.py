@@ -81,6 +81,8 @@ def open_page(browser, fragment=""):
     # A new fragment alone on the same page is no new page: load it afresh.
     browser._call("POST", "/refresh", {})
     browser.wait_for("return document.body.dataset.firstPictureMs !== undefined")
+    # The first player tick has counted the start cell.
+    browser.wait_for("return document.getElementById('caption').textContent.includes(' -> ')")
 
 
 def canvas_rgb(browser):
@@ -319,8 +321,9 @@ def test_open_map(browser, game, work):
         check(text.startswith(words), "%s: the box says %r" % (name, text))
         browser.keys("Enter")
         browser.wait_for("return !document.getElementById('box').open")
-        check(caption(browser).split(" ")[-1] == before.split(" ")[-1],
-              "%s: the game in progress goes on" % name)
+        after = caption(browser)
+        check(after.split(" -> ")[-1] == before.split(" -> ")[-1],
+              "%s: the game in progress goes on (%r, then %r)" % (name, before, after))
     hall = os.path.abspath(os.path.join(source, "maps", "hall.wad"))
     with open(hall, "rb") as file:
         floor = sum(1 for cell in file.read()[:609] if cell == 6)
@@ -371,6 +374,34 @@ def test_stage_finished(browser):
     check("01-first-steps.wad\t42.3\t4\t" in stored, "a worse result keeps the record")
 
 
+def test_remembered_choices(browser):
+    """Remember these settings keeps the view size, the speed and the map hidden for the next
+    visit; unticked, the next visit has the defaults."""
+    open_page(browser)
+    browser.run("localStorage.removeItem('mazegame.choices');")
+    open_page(browser)
+
+    def choose(command, value=None):
+        selector = '#menubar [data-command="%s"]' % command
+        if value is not None:
+            selector += '[data-value="%d"]' % value
+        browser.run("document.querySelector(arguments[0]).click();", selector)
+
+    choose("keep")
+    choose("size", 1)
+    choose("hide-map")
+    open_page(browser)
+    held = browser.run("return document.getElementById('held').style.width")
+    check(held == "200px", "the view size is remembered: %r" % held)
+    check(browser.run("return window.mazePage.module._PageMapHidden()") == 1,
+          "the map hidden is remembered")
+    choose("keep")  # unticked: the kept choices are no longer used
+    open_page(browser)
+    check(browser.run("return document.getElementById('held').style.width") == "300px",
+          "without Remember these settings the view has its default size")
+    browser.run("localStorage.removeItem('mazegame.choices');")
+
+
 def main():
     with tempfile.TemporaryDirectory() as work:
         game = native(work, WALK)
@@ -378,9 +409,9 @@ def main():
             browser.before_each_page(STAND_INS)
             for test in (test_link_walked_with_keys, test_bad_links, test_hidden_tab,
                          test_menus_by_keyboard, test_sound_rendered_offline, test_open_map,
-                         test_stage_finished, test_pad):
+                         test_stage_finished, test_pad, test_remembered_choices):
                 try:
-                    if test in (test_bad_links, test_stage_finished):
+                    if test in (test_bad_links, test_stage_finished, test_remembered_choices):
                         test(browser)
                     elif test is test_open_map:
                         test(browser, game, work)
