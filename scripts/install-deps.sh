@@ -9,7 +9,7 @@ run=(fonts-ipafont-gothic libsdl2-2.0-0 qt6-translations-l10n)
 test=(libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev xvfb xdotool x11-utils x11-xserver-utils
       imagemagick numlockx desktop-file-utils groff-base clang libclang-rt-14-dev openbox
       shared-mime-info libglib2.0-bin libxml2-utils at-spi2-core python3-pyatspi dbus-daemon
-      orca speech-dispatcher)
+      orca speech-dispatcher xclip)
 package=(debhelper dpkg-dev lintian appstream fakeroot)
 # The page needs none of Qt; its tests run it in a headless chromium, driven by chromedriver.
 web=(emscripten python3)
