@@ -10,6 +10,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from webdriver import Browser, BrowserError, png_pixels  # noqa: E402
@@ -90,6 +91,19 @@ class EditorPage:
         return self.browser.run("const box = document.getElementById('box');"
                                 "return box.open ? box.querySelector('.box-text').textContent"
                                 " : null;")
+
+    def saved_file(self, timeout=60):
+        """The file a save downloads, answering Yes to a question before it if one comes: on
+        a loaded machine the box can open a moment after the click."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.box_text() is not None:
+                self.answer(True)
+            try:
+                return self.browser.wait_for_download(".wad", timeout=0.2)
+            except BrowserError:
+                pass
+        raise BrowserError("no save downloaded within %g s" % timeout)
 
     def answer(self, yes):
         self.browser.click_element("#box button[data-answer=%s]" % ("yes" if yes else "no"))
@@ -441,9 +455,7 @@ def test_files(browser, work):
     page.play_script(MOUSE_TOOLS)
     check(browser.run(leaving), "the page asks before unsaved work is left")
     browser.click_element("#save")
-    if page.box_text() is not None:
-        page.answer(True)
-    downloaded = browser.wait_for_download(".wad")
+    downloaded = page.saved_file()
     check(not browser.run(leaving), "saved work is left without asking")
     with open(downloaded, "rb") as saved:
         mine = saved.read()
