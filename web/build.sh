@@ -52,12 +52,12 @@ link=(-O2 -sMODULARIZE=1 -sEXPORT_ES6=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=
 
 # The game page's glue: the exports and their parts in web/game. The session's demo recorder
 # writes files through calls a browser lacks (extended attributes, inotify); a page never
-# records, so they stay stubs that would stop the page with a message if ever called.
+# records, and NoExtendedFileCalls.cpp has them fail as a file system without them would.
 mapfile -t game_page_objects < <(compile_all "$root"/web/game/*.cpp)
 version=$(sed -nE 's/^project\(mazegame VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt")
 em++ "${flags[@]}" -DMAZE_VERSION="\"$version\"" "$root/web/PageGame.cpp" \
     "${game_page_objects[@]}" "${library_objects[@]}" "${link[@]}" \
-    -sERROR_ON_UNDEFINED_SYMBOLS=0 -sWARN_ON_UNDEFINED_SYMBOLS=0 -o "$out/mazegame.js"
+    -o "$out/mazegame.js"
 em++ "${flags[@]}" "$root/web/PageEditor.cpp" "${library_objects[@]}" "${link[@]}" \
     -o "$out/mazeedit.js"
 cp "$root"/web/*.html "$root"/web/*.css "$root"/web/*.js "$out/"
