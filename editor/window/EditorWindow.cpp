@@ -252,9 +252,10 @@ void EditorWindow::PlaceControls() {
     checkLine_->setGeometry(EditorCellSize, checkTop, ClientWidth + shift - 2 * EditorCellSize,
                             CheckLineHeight);
     if (!copyLinkButton_->isHidden()) {
-        // Under the check line, in the buttons' column; the window grows to hold it.
-        copyLinkButton_->setGeometry(left, checkTop + CheckLineHeight + 4,
-                                     std::max(72, copyLinkButton_->sizeHint().width()), 28);
+        // Under the check line, in the buttons' column; the window grows to hold it. A caption
+        // wider than the column's buttons grows leftwards, keeping the column's right margin.
+        const int width = std::max(72, copyLinkButton_->sizeHint().width());
+        copyLinkButton_->setGeometry(left + 72 - width, checkTop + CheckLineHeight + 4, width, 28);
     }
     resize(ClientSizeAt(gridView_->Zoom()));
     // A window grown by the zoom stays on its screen, with its frame.

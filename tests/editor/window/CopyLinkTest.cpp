@@ -132,6 +132,13 @@ TEST(CopyLink, WithoutAnAddressTheWindowIsAsBeforeAndCopiesNothing) {
     const auto* button = Named<QPushButton>(linked, "copyLinkButton");
     EXPECT_GE(button->geometry().top(), plainSize.height() - 4);
     EXPECT_LE(button->geometry().bottom(), linked.height());
+    // A caption wider than the column grows leftwards: its right edge is the column's.
+    auto* wideButton = Named<QPushButton>(linked, "copyLinkButton");
+    wideButton->setText(QStringLiteral("A caption much wider than the buttons' column"));
+    linked.SetZoom(1);
+    EXPECT_EQ(wideButton->geometry().right(),
+              Named<QWidget>(linked, "randomButton")->geometry().right());
+    EXPECT_GT(wideButton->width(), 72);
     for (const char* name :
          {"clearButton", "saveButton", "loadButton", "playButton", "randomButton", "gridView"})
         EXPECT_EQ(Named<QWidget>(linked, name)->geometry(), Named<QWidget>(plain, name)->geometry())
