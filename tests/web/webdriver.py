@@ -61,7 +61,8 @@ def _key_values(chord):
 class Browser:
     def __init__(self, site, width=1100, height=900, arguments=(), handler=None):
         """site: the folder served; handler: an optional http.server handler class for pages
-        that post results (it gets `directory=site`)."""
+        that post results (it gets `directory=site`). width and height are the window's: the
+        page's viewport is smaller by chromium's own bars, and a page taller than it scrolls."""
         self.site = site
         self.work = tempfile.mkdtemp(prefix="maze-webdriver-")
         self.downloads = os.path.join(self.work, "downloads")
@@ -252,7 +253,7 @@ class Browser:
         given. hold_keys: modifiers held from before the press until after the release."""
         left, top = (0, 0) if selector is None else self.box(selector)[:2]
         moves = [{"type": "pointerMove", "duration": 0, "origin": "viewport",
-                  "x": int(left + x), "y": int(top + y)} for x, y in points]
+                  "x": round(left + x), "y": round(top + y)} for x, y in points]
         pointer = moves[:1] + [{"type": "pointerDown", "button": button}] + moves[1:] + \
             [{"type": "pointerUp", "button": button}]
         values = [_key_values(key)[0] for key in hold_keys]
@@ -275,7 +276,7 @@ class Browser:
         left, top = (0, 0) if selector is None else self.box(selector)[:2]
         self._actions({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
                        "actions": [{"type": "pointerMove", "duration": 0, "origin": "viewport",
-                                    "x": int(left + x), "y": int(top + y)}]})
+                                    "x": round(left + x), "y": round(top + y)}]})
 
     def click_element(self, selector):
         element = self._call("POST", "/element", {"using": "css selector", "value": selector})

@@ -20,7 +20,7 @@ def expect(what, got, wanted):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    with Browser(here, width=400, height=300) as browser:
+    with Browser(here, width=640, height=480) as browser:
         browser.open("fixture.html")
         browser.wait_for("return window.seen !== undefined")
 
