@@ -1,6 +1,7 @@
 #include "widgets/ScreenReaderNotice.h"
 
 #include <QWidget>
+#include <utility>
 
 #include "widgets/PartAccessible.h"
 
@@ -10,7 +11,8 @@ namespace {
 // the window it belongs to.
 class NoticeAccessible : public PartAccessible {
   public:
-    NoticeAccessible(QWidget* window, const QString& text) : PartAccessible(window), text_(text) {}
+    NoticeAccessible(QWidget* window, QString text)
+        : PartAccessible(window), text_(std::move(text)) {}
 
     QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Name ? text_ : QString();
@@ -20,21 +22,32 @@ class NoticeAccessible : public PartAccessible {
     QAccessible::State state() const override { return {}; }
 
   private:
-    const QString& text_;
+    QString text_;
 };
+
+// Orca asks for a notice's words within milliseconds; more notices than this in that time would
+// not be heard anyway.
+constexpr std::size_t KeptNotices = 8;
 
 }  // namespace
 
 ScreenReaderNotice::ScreenReaderNotice(QWidget* window) : window_(window) {}
 
 ScreenReaderNotice::~ScreenReaderNotice() {
-    if (id_) QAccessible::deleteAccessibleInterface(id_);
+    for (QAccessible::Id id : recent_)
+        QAccessible::deleteAccessibleInterface(id);
 }
 
 void ScreenReaderNotice::Announce(const QString& text) {
     text_ = text;
     if (!QAccessible::isActive()) return;
-    if (!id_) id_ = QAccessible::registerAccessibleInterface(new NoticeAccessible(window_, text_));
-    QAccessibleEvent shown(QAccessible::accessibleInterface(id_), QAccessible::ObjectShow);
+    const QAccessible::Id id =
+        QAccessible::registerAccessibleInterface(new NoticeAccessible(window_, text_));
+    recent_.push_back(id);
+    QAccessibleEvent shown(QAccessible::accessibleInterface(id), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    if (recent_.size() > KeptNotices) {
+        QAccessible::deleteAccessibleInterface(recent_.front());
+        recent_.pop_front();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QString>
+#include <deque>
 
 class QWidget;
 
@@ -23,5 +24,7 @@ class ScreenReaderNotice {
   private:
     QWidget* window_;
     QString text_;
-    QAccessible::Id id_ = 0;  // registered at the first notice
+    // Each notice is an object of its own with its own words, since a screen reader reads them
+    // when it gets to the event, perhaps after the next notice; the last few are kept for it.
+    std::deque<QAccessible::Id> recent_;
 };

@@ -31,8 +31,7 @@ class CheckLine : public QLabel {
     void Tell();
 
     const MazeDocument& document_;
-    // A notice of its own: a screen reader reads a notice's text when it gets to it, so the
-    // window's notice, told something else just after, would lose these words.
+    // Tells a screen reader the line's new words, over the window the line is in.
     std::unique_ptr<ScreenReaderNotice> notice_;
     QString told_;  // what a screen reader last heard of the line, or its first text
     bool shown_ = false;

@@ -20,12 +20,15 @@
 namespace {
 
 std::vector<QString> notices;
+std::vector<QAccessibleInterface*> noticeObjects;  // the object each notice was shown as
 
 void RecordNotice(QAccessibleEvent* event) {
     QAccessibleInterface* about = event->accessibleInterface();
     if (event->type() == QAccessible::ObjectShow && about &&
-        about->role() == QAccessible::Notification)
+        about->role() == QAccessible::Notification) {
         notices.push_back(about->text(QAccessible::Name));
+        noticeObjects.push_back(about);
+    }
 }
 
 // As under a screen reader: the platform's accessibility on, every notice recorded.
@@ -36,6 +39,7 @@ class GameScreenReaderTest : public ::testing::Test {
         platform->setActive(true);
         QAccessible::installUpdateHandler(RecordNotice);
         notices.clear();
+        noticeObjects.clear();
         window.show();
     }
     ~GameScreenReaderTest() override {
@@ -112,6 +116,19 @@ TEST_F(GameScreenReaderTest, EachLifeLostIsNoticedWithTheLivesLeft) {
     window.StartMap(QString::fromStdString(folder.File("ring.wad")));
     for (const QString& text : notices)
         EXPECT_TRUE(text.startsWith('[')) << text.toStdString();
+}
+
+// A screen reader reads a notice's words when it gets to the event, which may be after the next
+// notice (two enemies can take two lives in one tick): each notice keeps its own words.
+TEST_F(GameScreenReaderTest, ANoticeReadLateStillSaysItsOwnWords) {
+    LifeNoticesOfARing(window);
+    ASSERT_EQ(noticeObjects.size(), notices.size());
+    ASSERT_EQ(notices.size(), 5u);  // the five lives
+    for (std::size_t i = 0; i < notices.size(); ++i) {
+        ASSERT_TRUE(noticeObjects[i]->isValid());
+        EXPECT_EQ(noticeObjects[i]->text(QAccessible::Name).toStdString(),
+                  notices[i].toStdString());
+    }
 }
 
 TEST_F(GameScreenReaderTest, ALifeLostIsNoticedInEnglish) {
