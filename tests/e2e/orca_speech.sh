@@ -19,7 +19,9 @@ printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n' \
 log="$work/orca.log"
 # Orca writes its debug log in 8 KiB blocks, so the last words could wait there for the next
 # event; started with that one file line-buffered, each line is in the file once written.
-HOME=$work /usr/bin/python3 - --replace --user-prefs "$work/orca" --debug-file="$log" \
+# Orca kills (with --replace) or gives way to every other Orca of this user, a screen reader in
+# use among them; this one lives on a bus and a display of its own, so it does neither.
+HOME=$work /usr/bin/python3 - --user-prefs "$work/orca" --debug-file="$log" \
     >"$work/orca.out" 2>&1 <<'PYTHON' &
 import builtins, runpy, sys
 sys.argv[0] = "/usr/bin/orca"
@@ -30,7 +32,9 @@ def open_log_by_lines(file, mode="r", *rest, **named):
         named["buffering"] = 1
     return plain_open(file, mode, *rest, **named)
 builtins.open = open_log_by_lines
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+main = runpy.run_path("/usr/bin/orca", run_name="orca_in_test")["main"]
+main.__globals__["otherOrcas"] = lambda: []
+sys.exit(main())
 PYTHON
 pids+=($!)
 
