@@ -19,6 +19,7 @@
 #include "editor/window/PageLink.h"
 #include "mapfile/MazeLink.h"
 #include "mapfile/RandomMaze.h"
+#include "testing/ConfigHome.h"
 #include "testing/FakeDialogs.h"
 #include "testing/MapBuilder.h"
 #include "testing/NamedChild.h"
@@ -29,17 +30,15 @@ namespace {
 // The editor's settings file holding `text`, in a folder of its own while this lives.
 class EditorSettings {
   public:
-    explicit EditorSettings(const std::string& text) : previous_(qgetenv("XDG_CONFIG_HOME")) {
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder_.Path()));
+    explicit EditorSettings(const std::string& text) {
         std::filesystem::create_directory(folder_.File("mazeedit"));
         WriteAllBytes(folder_.File("mazeedit/mazeedit.conf"),
                       std::vector<std::uint8_t>(text.begin(), text.end()));
     }
-    ~EditorSettings() { qputenv("XDG_CONFIG_HOME", previous_); }
 
   private:
-    QByteArray previous_;
     TempFolder folder_;
+    ConfigHomeAt configHome_{folder_.Path()};
 };
 
 std::string AddressLine(const std::string& address) {

@@ -14,6 +14,7 @@
 
 #include "editor/window/EditorWindow.h"
 #include "editor/window/GridView.h"
+#include "testing/ConfigHome.h"
 #include "testing/FakeDialogs.h"
 #include "testing/NamedChild.h"
 #include "testing/TempFolder.h"
@@ -46,14 +47,6 @@ QScreen* Screen(const char* name) {
 
 class EditorScreenTest : public ::testing::Test {
   protected:
-    // The settings in a folder of this test's own, whatever the tests before left.
-    EditorScreenTest() : configHome(qgetenv("XDG_CONFIG_HOME")) {
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder.Path()));
-    }
-    ~EditorScreenTest() override {
-        window.reset();
-        qputenv("XDG_CONFIG_HOME", configHome);
-    }
     QString SettingsPath() const {
         return QString::fromStdString(folder.File("mazeedit/mazeedit.conf"));
     }
@@ -82,7 +75,9 @@ class EditorScreenTest : public ::testing::Test {
     void ZoomIn() { QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier); }
 
     TempFolder folder;
-    QByteArray configHome;
+    // The settings in a folder of this test's own, whatever the tests before left; the window
+    // goes first, writing its settings there.
+    ConfigHomeAt configHome{folder.Path()};
     std::unique_ptr<EditorWindow> window;
     GridView* grid = nullptr;
 };

@@ -10,6 +10,7 @@
 
 #include "app/SettingsFile.h"
 #include "editor/window/EditorWindow.h"
+#include "testing/ConfigHome.h"
 #include "testing/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -35,7 +36,7 @@ TEST(SettingsFile, OnlyAPlainFileIsReadAndAnythingElseIsSaidOnce) {
     for (const Case& c : cases) {
         if (c.kind == Kind::Unreadable && ::geteuid() == 0) continue;  // root reads it anyway
         TempFolder folder;
-        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder.Path()));
+        const ConfigHomeAt configHome(folder.Path());
         const std::string file = folder.File("mazeedit/mazeedit.conf");
         fs::create_directory(folder.File("mazeedit"));
         const auto text = [&](const std::string& content) {
@@ -88,14 +89,13 @@ TEST(SettingsFile, OnlyAPlainFileIsReadAndAnythingElseIsSaidOnce) {
                                                        : fs::file_type::regular)
             << c.name;
     }
-    qunsetenv("XDG_CONFIG_HOME");
 }
 
 // Text that does not read as settings is the user's: moved aside, never over another file set
 // aside before, told in one line, and the defaults are used.
 TEST(SettingsFile, TextThatIsNoSettingsIsMovedAsideAndTold) {
     TempFolder folder;
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder.Path()));
+    const ConfigHomeAt configHome(folder.Path());
     const std::string file = folder.File("mazeedit/mazeedit.conf");
     fs::create_directory(folder.File("mazeedit"));
     std::string diary;
