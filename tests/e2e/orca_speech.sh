@@ -46,18 +46,12 @@ said() {
 mark_said() { mark=$(said | wc -l); }
 since_mark() { said | tail -n +$((mark + 1)); }
 # wait_said TEXT [TRIES]: waits up to ten seconds (or TRIES tenths of one) for TEXT to be said
-# since the mark, whole.
-wait_said() {
-    for _ in $(seq "${2:-100}"); do
-        since_mark | grep -qxF -- "$1" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-# wait_said_like PATTERN [TRIES]: as wait_said, for a whole line matching the extended PATTERN.
-wait_said_like() {
-    for _ in $(seq "${2:-100}"); do
-        since_mark | grep -qxE -- "$1" && return 0
+# since the mark, whole; wait_said_like the same for a whole line matching the extended PATTERN.
+wait_said() { wait_for_line -F "$@"; }
+wait_said_like() { wait_for_line -E "$@"; }
+wait_for_line() {
+    for _ in $(seq "${3:-100}"); do
+        since_mark | grep -qx "$1" -- "$2" && return 0
         sleep 0.1
     done
     return 1
