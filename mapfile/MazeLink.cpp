@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "mapfile/MapRefusalWords.h"
+
 namespace {
 
 constexpr std::string_view Alphabet =
@@ -46,23 +48,6 @@ std::string Printable(char character) {
     if (value > 0x20 && value < 0x7f) return std::string("'") + character + "'";
     static constexpr char digits[] = "0123456789ABCDEF";
     return std::string("byte 0x") + digits[value >> 4] + digits[value & 15];
-}
-
-std::string RefusalText(const MapRefusal& refusal) {
-    switch (refusal.kind) {
-        case MapRefusal::Kind::TooManyEnemies:
-            return "its enemy number is " + std::to_string(refusal.enemyNumber) +
-                   ", and the game takes at most " + std::to_string(MaxEnemyNumber);
-        case MapRefusal::Kind::NoStartCell:
-            return "it has no floor cell to start on in columns 0 to " +
-                   std::to_string(PlacementColumns - 1) + " and rows 0 to " +
-                   std::to_string(PlacementRows - 1);
-        case MapRefusal::Kind::NoEnemyCell:
-            return "with the player at column " + std::to_string(refusal.column) + ", row " +
-                   std::to_string(refusal.row) +
-                   ", no floor cell is two columns and two rows away for an enemy";
-    }
-    return "the game refuses it";
 }
 
 }  // namespace
@@ -154,9 +139,8 @@ std::string MazeLinkErrorText(const MazeLinkError& error) {
             return "The link's maze is damaged: its last character holds more than the maze.";
         case Kind::Unplayable:
             return "The link's maze cannot be played: " +
-                   (error.refusal ? RefusalText(*error.refusal)
-                                  : std::string("the game refuses it")) +
-                   ".";
+                   (error.refusal ? MapRefusalWords(*error.refusal)
+                                  : std::string("the game refuses it."));
     }
     return "The link holds no maze.";
 }

@@ -17,12 +17,12 @@
 #include "game/sound/GuideCue.h"
 #include "mapfile/MapFile.h"
 #include "mapfile/MapPlayability.h"
+#include "mapfile/MapRefusalWords.h"
 #include "mapfile/MazeLink.h"
 #include "web/game/PageClock.h"
 #include "web/game/PageOutput.h"
 #include "web/game/PageRecords.h"
 #include "web/game/PageSound.h"
-#include "web/game/RefusalWords.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ EMSCRIPTEN_KEEPALIVE int PagePlay(int stage) {
     std::int32_t enemyNumber = 0;
     DecodeMapFile(mapBytes, cells, enemyNumber);
     if (const auto refusal = WhyMapCannotBePlayed(cells, enemyNumber)) {
-        text = RefusalWords(*refusal);
+        text = MapRefusalWords(*refusal);
         return 1;
     }
     game->session.PlayBytes(mapBytes, text, stage >= 0 ? std::optional<int>(stage) : std::nullopt);

@@ -169,7 +169,7 @@ TEST(MazeLink, AMapTheGameRefusesIsDecodedButNotRead) {
     };
     const Case cases[] = {
         {"31 enemies", SampleContent(31), MapRefusal::Kind::TooManyEnemies,
-         "enemy number is 31, and the game takes at most 30"},
+         "enemy number is 31, above the most the game allows, 30."},
         {"all wall", EncodeMapFile(MazeGrid{}, 0), MapRefusal::Kind::NoStartCell,
          "no floor cell to start on"},
         {"one floor cell and an enemy", EncodeMapFile(GridFromRows({"##", "#."}), 0),

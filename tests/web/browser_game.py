@@ -194,11 +194,16 @@ def test_pad(browser, game):
 
 def test_bad_links(browser):
     with open(FIRST_STAGE, "rb") as file:
-        floor = sum(1 for cell in file.read()[:29 * 21] if cell == 6)
+        grid = file.read()[:29 * 21]
+    floor = sum(1 for cell in grid if cell == 6)
+    crowded = base64.urlsafe_b64encode(grid + (31).to_bytes(4, "little")).decode().rstrip("=")
     cases = [
         ("#maze=" + "A" * 815, "cut short or too long"),
         ("#maze=" + "!" * 818, "damaged"),
         ("#nothing", "holds no maze"),
+        # Read whole, but refused in the desktop's words.
+        ("#maze=" + crowded, "The link's maze cannot be played: its enemy number is 31, above "
+         "the most the game allows, 30."),
     ]
     for fragment, words in cases:
         open_page(browser, fragment)

@@ -1,8 +1,8 @@
-#include "web/game/RefusalWords.h"
+#include "mapfile/MapRefusalWords.h"
 
 #include "mapfile/MazeGrid.h"
 
-std::string RefusalWords(const MapRefusal& refusal) {
+std::string MapRefusalWords(const MapRefusal& refusal) {
     using std::to_string;
     switch (refusal.kind) {
         case MapRefusal::Kind::TooManyEnemies:
