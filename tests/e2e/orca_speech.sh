@@ -187,9 +187,10 @@ start_program "$work/game" "$work" 'Quorvel!'
 mark_said
 xdotool key ctrl+n
 wait_said 'notification [1] -> [16]' || orca_fail "the second game did not start: $(since_mark)"
-# Two enemies can catch the player in one tick from both sides; a notice names the lives left
-# when Orca reads it, so the first words heard may already count two lives gone.
-wait_said_like 'notification A life lost: [0-4] lives? left\.' 300 ||
-    orca_fail "the life lost was not said: $(since_mark)"
-echo "Orca said of a life lost: $(since_mark | grep -F 'life lost' | head -1)"
+# Every life lost is heard, in order, though two enemies can take two lives in one tick.
+wait_said 'notification A life lost: 0 lives left.' 900 ||
+    orca_fail "the last life lost was not said: $(since_mark)"
+heard=$(since_mark | sed -n 's/^notification A life lost: \([0-9]\) li[fv]es\? left\.$/\1/p' | tr -d '\n')
+[ "$heard" = 43210 ] || orca_fail "the lives lost were heard as $heard, not 43210: $(since_mark)"
+echo "Orca said of the lives lost: $(since_mark | grep -F 'life lost' | tr '\n' ' ')"
 echo "orca_speech: passed"
