@@ -7,13 +7,23 @@
 MapRefusedError::MapRefusedError(const std::string& fileName, const MapRefusal& refusal)
     : std::runtime_error("map cannot be played: " + fileName), refusal_(refusal) {}
 
+namespace {
+
+// Starts on the map, or throws MapRefusedError naming `name` when the game cannot play it.
+void StartOrRefuse(GameState& state, GameView& view, const MazeGrid& cells,
+                   std::int32_t enemyNumber, const std::string& name) {
+    if (const auto refusal = WhyMapCannotBePlayed(cells, enemyNumber))
+        throw MapRefusedError(name, *refusal);
+    StartGameOnMap(state, view, cells, enemyNumber);
+}
+
+}  // namespace
+
 void StartGame(GameState& state, GameView& view, const std::string& fileName) {
     MazeGrid cells;
     std::int32_t enemyNumber = 0;
     ReadMapFile(fileName, cells, enemyNumber);
-    if (const auto refusal = WhyMapCannotBePlayed(cells, enemyNumber))
-        throw MapRefusedError(fileName, *refusal);
-    StartGameOnMap(state, view, cells, enemyNumber);
+    StartOrRefuse(state, view, cells, enemyNumber, fileName);
 }
 
 void StartGameOnBytes(GameState& state, GameView& view, const MapFileContent& bytes,
@@ -21,9 +31,7 @@ void StartGameOnBytes(GameState& state, GameView& view, const MapFileContent& by
     MazeGrid cells;
     std::int32_t enemyNumber = 0;
     DecodeMapFile(bytes, cells, enemyNumber);
-    if (const auto refusal = WhyMapCannotBePlayed(cells, enemyNumber))
-        throw MapRefusedError(shownName, *refusal);
-    StartGameOnMap(state, view, cells, enemyNumber);
+    StartOrRefuse(state, view, cells, enemyNumber, shownName);
 }
 
 void StartGameOnMap(GameState& state, GameView& view, const MazeGrid& cells,
