@@ -73,9 +73,8 @@ QAccessibleInterface* MakeWindowAccessible(const QString& className, QObject* ob
 // The title bar and borders the window manager drew round a shown window (none before it has
 // framed it).
 QMargins FrameMargins(const QWidget& window) {
-    const QRect frame = window.frameGeometry(), client = window.geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom()};
+    const QWindow* handle = window.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
 }
 
 }  // namespace
