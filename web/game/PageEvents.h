@@ -4,7 +4,7 @@
 #include <vector>
 
 // What the game tells the page's script, in the order it happened; the script takes them after
-// each call into the game. The numbers are the script's too (game.js): change both together.
+// each call into the game. The numbers are the script's too (main.js): change both together.
 enum class PageEventKind {
     Counts = 1,           // visits, floor cells
     Held = 2,             // shown held 0/1
